@@ -6,12 +6,11 @@ import math
 import subprocess
 from pathlib import Path
 
+import numpy as np
+
 CONTENT = Path(__file__).resolve().parents[2] / "content"
 PALETTE = json.loads((CONTENT / "Palette.json").read_text())["Colors"]
 INK = PALETTE["Ink"]
-# Spreads edge colours into the clear pixels beside them, or filtering would draw a dark fringe.
-BLEED = ("-write mpr:in -channel RGBA -blur 2x2 +channel -alpha off mpr:in -composite "
-         "( mpr:in -alpha extract ) -alpha off -compose CopyOpacity -composite")
 _ids = itertools.count()
 
 
@@ -148,13 +147,28 @@ def inked(*parts, outline=5, drop=3, depth=5):
     return body
 
 
+def _run(command, data):
+    return subprocess.run(command, input=data, stdout=subprocess.PIPE, check=True).stdout
+
+
+def _bled(pixels):
+    """Spreads edge colours into the clear pixels beside them, or filtering would draw a dark fringe."""
+    alpha = pixels[..., 3:].astype(float)
+    weighted = np.concatenate((pixels[..., :3] * alpha, alpha), axis=2)
+    for axis in (0, 1):
+        weighted = sum(np.roll(weighted, shift, axis) for shift in range(-3, 4))
+    nearby = np.rint(weighted[..., :3] / np.maximum(weighted[..., 3:], 1))
+    return np.concatenate((np.where(alpha > 0, pixels[..., :3], nearby), alpha), axis=2).astype(np.uint8)
+
+
 def write(name, width, height, body, border=None, view=None):
     """Renders content/<name>.png. `border` is the nine-slice's left, bottom, right and top, in pixels."""
     target = CONTENT / f"{name}.png"
     target.parent.mkdir(parents=True, exist_ok=True)
     svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
            f'viewBox="{view or f"0 0 {width} {height}"}">{body}</svg>')
-    png = subprocess.run(["rsvg-convert"], input=svg.encode(), stdout=subprocess.PIPE, check=True).stdout
-    subprocess.run(["convert", "png:-", *BLEED.split(), "-strip", f"png32:{target}"], input=png, check=True)
+    raw = _run(["convert", "png:-", "-depth", "8", "rgba:-"], _run(["rsvg-convert"], svg.encode()))
+    pixels = _bled(np.frombuffer(raw, np.uint8).reshape(height, width, 4))
+    _run(["convert", "-size", f"{width}x{height}", "-depth", "8", "rgba:-", "-strip", f"png32:{target}"], pixels.tobytes())
     if border:
         Path(f"{target}.meta").write_text(json.dumps({"Border": list(border)}) + "\n")
