@@ -22,7 +22,8 @@ protected:
     void Step(int i_Frames = 1, float i_FrameTime = FrameTime);
     void RunFor(float i_Seconds, float i_FrameTime = FrameTime);
     /// False if the condition is still unmet after the time.
-    [[nodiscard]] bool RunUntil(FunctionRef<bool()> i_Condition, float i_Seconds = 10.0f, float i_FrameTime = FrameTime);
+    [[nodiscard]] bool RunUntil(FunctionRef<bool()> i_Condition, float i_Seconds = 10.0f,
+                                float i_FrameTime = FrameTime);
 
     /// A folder that goes with the test.
     const std::string& TempFolder();

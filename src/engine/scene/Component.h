@@ -32,7 +32,8 @@ public:
     virtual void OnAppPause(bool /*i_PauseStatus*/) {}
     virtual void OnAppQuit() {}
 
-    /// On the template, after each file that holds the component is loaded. Copies get the outcome through their fields.
+    /// On the template, after each file that holds the component is loaded. Copies get the outcome through their
+    /// fields.
     virtual void OnEditorValidate() { SetRefs(); }
     virtual void SetRefs() {}
 
@@ -94,29 +95,32 @@ public:
     {
         // An override changes the member pointer's class, or makes it inaccessible from here.
         using Inherited = void (Component::*)();
-        return {T::ExecutionOrder, !requires { requires std::is_same_v<decltype(&T::OnFixedStep), Inherited>; },
-                !requires { requires std::is_same_v<decltype(&T::OnFrame), Inherited>; },
-                !requires { requires std::is_same_v<decltype(&T::OnLateFrame), Inherited>; }};
+        return {T::ExecutionOrder, !requires {requires std::is_same_v<decltype(&T::OnFixedStep), Inherited>;
     }
+    , !requires { requires std::is_same_v<decltype(&T::OnFrame), Inherited>; },
+        !requires { requires std::is_same_v<decltype(&T::OnLateFrame), Inherited>; }
+};
+}
 
 private:
-    friend class HookScheduler;
-    friend class Scene;
-    friend class SceneObject;
+friend class HookScheduler;
+friend class Scene;
+friend class SceneObject;
 
-    /// Runs whichever of `OnCreated`, `OnEnabled` and `OnDisabled` are due.
-    void refresh();
-    Routine callLater(float i_Seconds, Callback<> i_Call, eClock i_Clock);
+/// Runs whichever of `OnCreated`, `OnEnabled` and `OnDisabled` are due.
+void refresh();
+Routine callLater(float i_Seconds, Callback<> i_Call, eClock i_Clock);
 
-    SceneObject* m_Object = nullptr;
-    const TypeInfo* m_Class = nullptr;
-    bool m_Enabled = true;
-    bool m_IsCreated = false;
-    bool m_IsRunning = false;
-    bool m_HadFirstFrame = false;
-    bool m_IsDoomed = false; ///< Goes at the end of the frame.
-    bool m_IsDying = false;  ///< Is going now.
-    bool m_HasRoutines = false;
-    bool m_HasCalls = false;
-    uint8_t m_ListedHooks = 0;
-};
+SceneObject* m_Object = nullptr;
+const TypeInfo* m_Class = nullptr;
+bool m_Enabled = true;
+bool m_IsCreated = false;
+bool m_IsRunning = false;
+bool m_HadFirstFrame = false;
+bool m_IsDoomed = false; ///< Goes at the end of the frame.
+bool m_IsDying = false;  ///< Is going now.
+bool m_HasRoutines = false;
+bool m_HasCalls = false;
+uint8_t m_ListedHooks = 0;
+}
+;

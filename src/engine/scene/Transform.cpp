@@ -153,7 +153,8 @@ void Transform::SetSiblingIndex(int i_Index)
     if (auto* siblings = GetSceneObject()->siblings())
     {
         std::erase(*siblings, GetSceneObject());
-        siblings->insert(siblings->begin() + std::clamp<ptrdiff_t>(i_Index, 0, std::ssize(*siblings)), GetSceneObject());
+        siblings->insert(siblings->begin() + std::clamp<ptrdiff_t>(i_Index, 0, std::ssize(*siblings)),
+                         GetSceneObject());
     }
 }
 

@@ -11,15 +11,15 @@
 /// The points of a frame at which systems run, in order.
 enum class ePhase
 {
-    Input,     ///< Devices and pointer events. Then come the first-frame hooks.
-    Contacts,  ///< After each fixed step. Then come `OnFrame`, routines and delayed calls.
+    Input,    ///< Devices and pointer events. Then come the first-frame hooks.
+    Contacts, ///< After each fixed step. Then come `OnFrame`, routines and delayed calls.
     Tweens,
     Animation, ///< Poses and root motion. Then comes `OnLateFrame`.
     Cameras,
-    Effects,   ///< Particles, sound, video.
+    Effects, ///< Particles, sound, video.
     Layout,
-    Draw,      ///< Only in frames that are drawn. Then comes deferred destruction.
-    Commit     ///< Also once more when the world ends.
+    Draw,  ///< Only in frames that are drawn. Then comes deferred destruction.
+    Commit ///< Also once more when the world ends.
 };
 
 /// A part of the engine with one instance in each world, made on first use by `World::Get`.
@@ -41,7 +41,7 @@ struct WorldOptions
 
 enum class eStartUp
 {
-    Registration,    ///< As the world is made.
+    Registration, ///< As the world is made.
     BeforeFirstScene
 };
 

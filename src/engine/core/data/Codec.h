@@ -17,7 +17,8 @@
 template <class V>
 struct Codec
 {
-    static_assert(requires { &V::Describe; }, "An authored field needs a public Describe, or a Codec of its own");
+    static_assert(
+        requires { &V::Describe; }, "An authored field needs a public Describe, or a Codec of its own");
 
     static void Load(V& o_Value, const DataReader& i_Data) { TypeOf<V>().Load(&o_Value, i_Data); }
 

@@ -96,8 +96,9 @@ void TypeInfo::Inherit(const TypeInfo& i_Base, ptrdiff_t i_Offset)
     for (const Field& field : i_Base.FieldList)
         AddField({field.Name, field.Offset + i_Offset, field.Codec});
     for (const EditorAction& action : i_Base.Actions)
-        Actions.push_back(
-            {action.Name, [&action, i_Offset](void* i_Object) { action.Run(static_cast<char*>(i_Object) + i_Offset); }});
+        Actions.push_back({action.Name, [&action, i_Offset](void* i_Object) {
+                               action.Run(static_cast<char*>(i_Object) + i_Offset);
+                           }});
 }
 
 const TypeInfo* TypeInfo::Find(std::string_view i_Name)

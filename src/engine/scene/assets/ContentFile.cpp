@@ -125,7 +125,8 @@ bool ContentFile::offerObjects(std::string_view i_Path, ReferenceTaker i_Take) c
     if (m_Scope && i_Path.starts_with('.'))
         return Template::OfferObject(m_Scope->FindChild(i_Path), i_Take);
     for (SceneObject* scope = m_Scope; scope; scope = scope->Parent())
-        if (OfferDescendants(*scope, i_Path, i_Take) || (scope->Name() == i_Path && Template::OfferObject(scope, i_Take)))
+        if (OfferDescendants(*scope, i_Path, i_Take) ||
+            (scope->Name() == i_Path && Template::OfferObject(scope, i_Take)))
             return true;
     return false;
 }

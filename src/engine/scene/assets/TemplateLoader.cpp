@@ -122,7 +122,8 @@ void TemplateLoader::shape(SceneObject& io_Object, const Json& i_Data)
             shapeComponents(io_Object, member, key);
     }
 
-    if (const Json* children = i_Data.Find("Children"); children && data.Member("Children").Expect(children->IsArray(), "a list"))
+    if (const Json* children = i_Data.Find("Children");
+        children && data.Member("Children").Expect(children->IsArray(), "a list"))
         for (const Json& child : children->Items())
             create(child, &io_Object, "Scene Object");
 }
@@ -161,6 +162,7 @@ void TemplateLoader::shapeComponents(SceneObject& io_Object, const DataReader& i
             return i_Data.Error(fmt::format("the object has a {} already", io_Object.GetTransform()->ClassInfo().Name));
         if (!component && !(component = io_Object.AddComponent(*type)))
             return i_Data.Error("this class is not a component");
-        m_Pending.push_back({component, value.IsArray() ? &value.Items()[i] : &value, io_Object.Path() + "." + i_Class});
+        m_Pending.push_back(
+            {component, value.IsArray() ? &value.Items()[i] : &value, io_Object.Path() + "." + i_Class});
     }
 }
