@@ -13,7 +13,8 @@ endif()
 
 include_directories(${CMAKE_SOURCE_DIR}/src)
 add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL FMT_SHARED)
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -fno-math-errno
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-potentially-evaluated-expression
+                    -ffp-contract=off -fno-math-errno
                     -gline-tables-only "SHELL:-Xclang -fno-pch-timestamp")
 add_link_options(-fuse-ld=lld-16 -Wl,--as-needed)
 if(RAVIX_SANITIZE)

@@ -70,7 +70,7 @@ Asset* ContentFile::LoadAsset(const DataReader& i_Data, const std::string& i_Pat
     if (i_Data.Value().Find("$base"))
     {
         Codec<Handle<Asset>>::Load(base, i_Data.Member("$base"));
-        i_Class = base ? TypeInfo::Find(typeid(*base.Get())) : nullptr;
+        i_Class = base ? TypeInfo::Find(typeid(*base)) : nullptr;
         if (!i_Data.Member("$base").Expect(i_Class && i_Class->Create, "another data asset"))
             return nullptr;
     }
