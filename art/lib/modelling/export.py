@@ -1,0 +1,68 @@
+"""Writes meshes as the game's models."""
+
+import sys
+from pathlib import Path
+
+import numpy as np
+from glb import INDICES, UBYTE, USHORT, VERTICES, Glb
+
+from .mesh import COLOUR, NORMAL, POSITION, WEIGHTS, unit
+
+MODELS = Path(__file__).resolve().parents[3] / "content" / "models"
+
+
+def wanted(name):
+    """Whether a model was named after `--` on Blender's command line; with no names, all are."""
+    names = sys.argv[sys.argv.index("--") + 1 :] if "--" in sys.argv else []
+    return not names or name in names
+
+
+def _linear(colours):
+    colours = colours.clip(0, 1)
+    return np.where(colours < 0.04045, colours / 12.92, ((colours + 0.055) / 1.055) ** 2.4)
+
+
+class Model(Glb):
+    def add_mesh(self, name, mesh, material, **node):
+        """Adds a node that shows the mesh, and gives the node's index. Only `Toon` is lit, so only it keeps normals."""
+        rows = mesh.corners.reshape(len(mesh) * 3, -1).copy()
+        rows[:, NORMAL] = rows[:, NORMAL].round(2) if material == "Toon" else 0
+        rows[:, COLOUR] = (rows[:, COLOUR] * 255).round() / 255
+        rows, first, indices = np.unique(rows.round(4) + 0.0, axis=0, return_index=True, return_inverse=True)
+        # In order of first use, which suits the vertex cache.
+        order = np.argsort(first)
+        rows, indices = rows[order], np.argsort(order)[indices.ravel()]
+
+        colours = np.column_stack([_linear(rows[:, COLOUR]), np.ones(len(rows))])
+        attributes = {
+            "POSITION": self.accessor(rows[:, POSITION].tolist(), "VEC3", target=VERTICES, bounds=True),
+            "COLOR_0": self._fractions((colours * 65535).round(), USHORT),
+        }
+        if material == "Toon":
+            attributes["NORMAL"] = self.accessor(unit(rows[:, NORMAL]).tolist(), "VEC3", target=VERTICES)
+        if rows[:, WEIGHTS].size:
+            joints = np.argsort(-rows[:, WEIGHTS], axis=1, kind="stable")[:, :4]
+            weights = np.take_along_axis(rows[:, WEIGHTS], joints, 1)
+            weights = (weights / weights.sum(1, keepdims=True) * 255).round()
+            weights[:, 0] += 255 - weights.sum(1)
+            attributes["JOINTS_0"] = self.accessor((joints * (weights > 0)).tolist(), "VEC4", UBYTE, VERTICES)
+            attributes["WEIGHTS_0"] = self._fractions(weights, UBYTE)
+
+        shading = {"name": material, "pbrMetallicRoughness": {"metallicFactor": 0}}
+        materials = self.json.get("materials", [])
+        primitive = {
+            "attributes": attributes,
+            "indices": self.accessor(indices.tolist(), "SCALAR", USHORT, INDICES),
+            "material": materials.index(shading) if shading in materials else self.add("materials", shading),
+        }
+        index = self.add("nodes", {"name": name, "mesh": self.add("meshes", {"primitives": [primitive]}), **node})
+        self.json["scenes"][0]["nodes"].append(index)
+        return index
+
+    def _fractions(self, rows, component):
+        return self.accessor(rows.astype(int).tolist(), "VEC4", component, VERTICES, normalized=True)
+
+    def publish(self, name):
+        self.save(MODELS / f"{name}.glb")
+        triangles = sum(self.json["accessors"][mesh["primitives"][0]["indices"]]["count"] for mesh in self.json["meshes"])
+        print(f"{name}: {triangles // 3} triangles")

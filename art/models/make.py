@@ -1,0 +1,32 @@
+"""Writes the skins, the weapons and the props."""
+
+import rig
+from modelling.export import Model, wanted
+from props import PROPS
+from skins import SKINS
+from weapons import HELD, WORN
+
+
+def write_skin(name, mesh):
+    model = Model(rig.gltf_nodes())
+    matrices = model.accessor(rig.inverse_bind_matrices(), "MAT4")
+    skin = model.add("skins", {"joints": list(range(len(rig.BONES))), "skeleton": 0, "inverseBindMatrices": matrices})
+    model.add_mesh("Body", mesh, "Toon", skin=skin)
+    model.publish(f"skins/{name}")
+
+
+def write_item(folder, name, mesh):
+    model = Model(roots=())
+    model.add_mesh(name, mesh, "Toon")
+    model.publish(f"{folder}/{name}")
+
+
+for name in filter(wanted, SKINS):
+    write_skin(name, SKINS[name]())
+for name in filter(wanted, WORN):
+    left = WORN[name]()
+    write_item("weapons", f"{name}_Left", left)
+    write_item("weapons", name, left.scale(-1, 1, 1))
+for folder, items in (("weapons", HELD), ("props", PROPS)):
+    for name in filter(wanted, items):
+        write_item(folder, name, items[name]().turn(x=90).at(*rig.GRIP))
