@@ -8,7 +8,7 @@ find_program(CCACHE ccache)
 if(CCACHE)
     # These settings let checkouts in different folders share one cache, precompiled header and all.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
 include_directories(${CMAKE_SOURCE_DIR}/src)
@@ -23,13 +23,22 @@ if(RAVIX_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-# The one precompiled header holds only library headers; files still include what they use.
-file(CONFIGURE OUTPUT Precompiled.cpp CONTENT "")
-add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/Precompiled.cpp)
-target_precompile_headers(precompiled PRIVATE
-    <boost/describe/enum.hpp> <boost/describe/enumerators.hpp> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>
-    <algorithm> <array> <bit> <cmath> <coroutine> <functional> <map> <memory> <optional> <span> <string>
-    <string_view> <unordered_map> <utility> <vector>)
+# The precompiled header is set up by hand: it holds its own path, so CMake's would keep checkouts from sharing the
+# cache. ccache goes by the .sum beside it instead.
+add_library(precompiled OBJECT cmake/Precompiled.h)
+set_source_files_properties(cmake/Precompiled.h PROPERTIES LANGUAGE CXX COMPILE_OPTIONS "-x;c++-header")
+set_target_properties(precompiled PROPERTIES CXX_COMPILER_LAUNCHER "")
+set(PRECOMPILED ${CMAKE_BINARY_DIR}/CMakeFiles/precompiled.dir/cmake/Precompiled.h.o)
+file(SHA1 ${CMAKE_SOURCE_DIR}/cmake/Precompiled.h sum)
+file(CREATE_LINK ${PRECOMPILED} ${CMAKE_BINARY_DIR}/Precompiled.pch SYMBOLIC)
+file(CONFIGURE OUTPUT Precompiled.pch.sum CONTENT ${sum})
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS cmake/Precompiled.h)
+
+function(use_precompiled_header target)
+    target_compile_options(${target} PRIVATE -include-pch ${CMAKE_BINARY_DIR}/Precompiled.pch)
+    get_target_property(sources ${target} SOURCES)
+    set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${PRECOMPILED})
+endfunction()
 
 add_library(engine INTERFACE)
 add_library(game INTERFACE)
@@ -43,7 +52,7 @@ function(add_source_folder group folder)
     endif()
     string(REPLACE "/" "-" name ${folder})
     add_library(${name} OBJECT ${sources})
-    target_precompile_headers(${name} REUSE_FROM precompiled)
+    use_precompiled_header(${name})
     target_link_libraries(${name} PRIVATE ${LIBRARIES_${name}})
     target_link_libraries(${group} INTERFACE ${name} $<TARGET_OBJECTS:${name}>)
 endfunction()
@@ -51,7 +60,7 @@ endfunction()
 function(add_program name folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
     add_executable(${name} ${sources})
-    target_precompile_headers(${name} REUSE_FROM precompiled)
+    use_precompiled_header(${name})
     target_compile_definitions(${name} PRIVATE RAVIX_DEBUG_BUILD=$<BOOL:${RAVIX_DEBUG_BUILD}>)
     target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()
