@@ -1,8 +1,10 @@
 #include "engine/core/math/Random.h"
 
+#include "engine/core/WorldLocal.h"
+
 namespace
 {
-RandomStream s_Stream;
+WorldLocal<RandomStream> s_Stream;
 }
 
 std::uint32_t RandomStream::NextBits()
@@ -60,7 +62,7 @@ void Seed(std::uint64_t i_Seed)
 
 RandomStream& Stream()
 {
-    return s_Stream;
+    return *s_Stream;
 }
 
 float Value()
