@@ -40,21 +40,21 @@ def rookie():
 
 
 def boxer():
-    skin, hair, trunks = "#B06F43", "#38243F", "#9B3DF0"
+    skin, hair, trunks = "#B06F43", "#4B3052", "#9B3DF0"
     shape, face = physique(chest=1.12, arms=1.18, thighs=0.95, calves=0.95), skull(1.12)
     pectorals = both_sides(blob((0.105, 1.17, 0.115), (0.12, 0.085, 0.1)))
     shorts = both_sides(limb((0.125, 0.76, 0), (0.14, 0.63, 0), 0.132, 0.13))
     shape = blend(0.02, shape, pectorals, shorts)
-    suit = body(shape, skin, 1200).paint(GOLD, below(0.9), above(0.54), TRUNK).paint(trunks, below(0.9), above(0.59), TRUNK)
+    suit = body(shape, skin, 1100).paint(GOLD, below(0.9), above(0.54), TRUNK).paint(trunks, below(0.9), above(0.59), TRUNK)
     title = belt(shape, 0.85, 0.98, "#E32B3E", 0.025)
     medal = lathe([(0.115, -0.03), (0.11, 0.015), (0.08, 0.025), (0, 0.03)], [GOLD, GOLD, "#F09A12"], 10, 30).turn(x=90)
     title += (medal + plate(star(0, 0, 0.07, 0.033), WHITE).at(z=0.033)).at(0, 0.915, 0.18)
     title += ball((0.05, 0.045, 0.02), GOLD, 6, 3).turn(y=55).at(0.175, 0.915, 0.11).pair()
     towel = tube(curve([(0, 1.34, -0.125), (0.2, 1.36, -0.13), (0.17, 1.36, 0.22), (0.13, 1.15, 0.235)], 6), [0.05] * 5 + [0.03], WHITE, 5)
 
-    curls = [blob((0.17 * np.sin(a), 0.19 + 0.05 * np.cos(a), 0.15 * np.cos(a) - 0.06), 0.125) for a in np.arange(8) * np.pi / 4]
-    afro = blend(0.04, blob((0, 0.2, -0.06), (0.23, 0.21, 0.22)), blob((0, 0.02, -0.11), (0.2, 0.16, 0.16)), *curls)
-    afro = sculpt(afro, (-0.4, -0.3, -0.45), (0.4, 0.5, 0.35), 340, hair)
+    curl = ball(0.125, hair, 6, 4)
+    curls = curl.at(z=0.18).around(8).turn(x=-20)
+    afro = join([curls.at(0, 0.15, -0.06), curl.scale(1.05).at(z=0.09).around(4, 45).turn(x=-20).at(0, 0.245, -0.085), curl.at(0.085, 0, -0.17).pair()])
     sweatband = band(0.228, -0.03, 0.03, GOLD, 14, 0.035).turn(x=-20).at(0, 0.06, -0.012)
     features = (eye(face, y=-0.01) + brow(face, hair, 0.021, -0.006)).pair() + nose(skin, 1.25) + ears(skin) + grin(face, 0.085, 0.055, 0)
     return join([
@@ -69,7 +69,7 @@ def boxer():
 
 
 def ninja():
-    cloth, dark, skin, scarf = "#47429E", "#2A2659", "#FFCFA3", "#FF3355"
+    cloth, dark, skin, scarf = "#4F49B8", "#2E2A66", "#FFCFA3", "#FF3355"
     shape, face = physique(chest=0.92, belly=0.92, arms=0.88, thighs=1.16, calves=0.92), skull(0.92)
     suit = body(shape, cloth).paint(dark, arms_past(0.08)).paint("#D9DCF2", below(0.37)).paint(dark, *neckline(1.0, 1.9))
     sash = belt(shape, 0.86, 0.96, scarf) + slab([(-0.08, 0), (-0.07, -0.2), (0, -0.26), (0.07, -0.2), (0.08, 0)], 0.02, scarf).turn(x=-8).at(0, 0.88, 0.165)
@@ -80,7 +80,7 @@ def ninja():
 
     hood = head(face, cloth, 440).paint(skin, blob((0, -0.005, 0.2), (0.2, 0.068, 0.2)))
     guard = band(0.222, -0.032, 0.032, dark, 14, 0.035).turn(x=-10).at(0, 0.08, -0.012)
-    guard += box((0.17, 0.07, 0.03), STEEL, 0.012).turn(x=-18).at(0, 0.118, 0.198)
+    guard += slab(star(0, 0, 0.06, 0.024, 4), 0.03, GOLD).turn(x=-14).at(0, 0.12, 0.2)
     topknot = tube(curve([(0, 0.18, -0.07), (0, 0.42, -0.12), (0, 0.42, -0.34), (0, 0.14, -0.36)], 7), (0.04, 0.04, 0.08, 0.095, 0.08, 0.05, 0), "#EEF0FF", 6, up=SIDEWAYS)
     topknot += band(0.062, -0.03, 0.03, scarf, 8).turn(x=-20).at(0, 0.24, -0.09)
     return join([
@@ -95,24 +95,26 @@ def ninja():
 
 
 def viking():
-    skin, beard, tunic, fur, leather = "#FFB896", "#F5B02E", "#1FA37A", "#F3E6CF", "#7C4A2D"
+    skin, beard, tunic, fur, leather = "#FFC4A0", "#D9481F", "#1FA37A", "#F3E6CF", "#7C4A2D"
     shape, face = physique(chest=1.08, belly=1.36, arms=1.15), skull(1.08)
-    suit = body(shape, tunic, 900).paint("#A8323A", below(0.72), TRUNK).paint(skin, arms_past(0.04))
+    suit = body(shape, tunic, 900).paint("#4A4E7A", below(0.72), TRUNK).paint(skin, arms_past(0.04))
     girdle = belt(shape, 0.82, 0.92, leather) + box((0.15, 0.12, 0.05), GOLD, 0.018).turn(x=15).at(0, 0.865, 0.245)
     tufts = [
         spike((0, 1.33, 0.08), (0, 1.36, 0.2), (0, 1.22, 0.29), 0.095, fur, count=3, up=(0, 1, 0)).turn(y=turn).scale(1.38, 1, 0.95)
         for turn in (62, 90, 118, 158)
     ]
-    shield = lathe([(0, 0), (0.25, 0), (0.25, 0.04), (0.215, 0.04), (0.07, 0.06), (0.05, 0.1), (0, 0.11)], [leather, STEEL, STEEL, WHITE, STEEL, STEEL], 12, 30)
+    boards = lathe([(0.22, 0.03), (0, 0.06)], WHITE, 12).turn(y=15)
     for sign in (1, -1):
-        shield = shield.paint("#E23B3B", beyond((0, 0, 0), (sign, 0, 0)), beyond((0, 0, 0), (0, 0, sign)), lambda p: np.abs(np.hypot(p[:, 0], p[:, 2]) - 0.14) - 0.062)
+        boards = boards.paint("#E23B3B", beyond((0, 0, 0), (sign, 0, 0)), beyond((0, 0, 0), (0, 0, sign)))
+    rim = lathe([(0, 0), (0.25, 0), (0.25, 0.045), (0.21, 0.045), (0.21, 0.02)], [leather] + [GOLD] * 3, 12, 30)
+    shield = boards + rim.turn(y=15) + lathe([(0.07, 0.04), (0.05, 0.095), (0, 0.11)], GOLD, 6)
 
     helmet = lathe([(0.2, 0.045), (0.238, 0.05), (0.236, 0.11), (0.218, 0.115), (0.175, 0.2), (0.09, 0.255), (0, 0.275)], [GOLD] * 3 + [STEEL] * 3, 12)
     horn = tube(curve([(0.17, 0.14, 0), (0.4, 0.13, 0.02), (0.35, 0.42, 0.05)], 6), (0.075, 0.072, 0.064, 0.052, 0.032, 0), [GOLD] + [WHITE] * 4)
     whiskers = blend(0.05, blob((0, -0.17, 0.1), (0.2, 0.125, 0.15)), limb((0, -0.2, 0.16), (0, -0.37, 0.24), 0.12, 0.035), both_sides(blob((0.17, -0.08, 0.04), (0.06, 0.1, 0.09))))
     whiskers = sculpt(whiskers, (-0.3, -0.5, -0.2), (0.3, 0.1, 0.4), 180, beard)
-    moustache = spike((0, -0.08, 0.225), (0.1, -0.085, 0.25), (0.18, -0.16, 0.21), 0.042, "#FFD466")
-    mouth = ball((0.05, 0.025, 0.02), INK, 6, 3).at(0, -0.135, 0.243)
+    moustache = spike((0, -0.08, 0.225), (0.1, -0.085, 0.25), (0.18, -0.16, 0.21), 0.042, "#F2702E")
+    mouth = ball((0.055, 0.026, 0.02), WHITE, 6, 3).at(0, -0.145, 0.262)
     scalp = head(face, skin, 260).paint(beard, beyond((0, 0, -0.02), (0, 0, -1))).without(above(0.08))
     features = (eye(face, "#2160C4", -0.005) + brow(face, beard, 0.024, -0.006) + moustache).pair() + nose(skin, 1.35) + mouth
     return join([
@@ -179,8 +181,8 @@ def luchador():
     clasp = tube(curve([(0.11, 1.36, -0.07), (0.17, 1.34, 0.12), (0, 1.27, 0.18)], 4), 0.024, GOLD, 4).pair()
 
     hood = head(face, mask, 420).paint(WHITE, blob((0, -0.135, 0.2), (0.135, 0.088, 0.14))).paint(skin, blob((0, -0.135, 0.2), (0.112, 0.068, 0.12)))
-    flame = patch([(0.012, -0.02), (0.06, -0.066), (0.125, -0.062), (0.168, -0.01), (0.178, 0.11), (0.125, 0.075), (0.07, 0.058), (0.02, 0.035)], pink)
-    eyes = decal(face, flame, 2) + eye(face).at(z=0.007)
+    flame = patch([(0.012, -0.02), (0.06, -0.066), (0.125, -0.062), (0.162, -0.01), (0.162, 0.105), (0.125, 0.075), (0.07, 0.058), (0.02, 0.035)], pink)
+    eyes = decal(face, flame.cut(above(0.03)).cut(beyond((0.14, 0, 0), SIDEWAYS)), 2.5) + eye(face).at(z=0.009)
     fan = [spike((0, 0.16, 0), (0, 0.28, 0), (0, 0.39, -0.07), 0.075, colour, 4, 0.55, SIDEWAYS).turn(x=tilt) for tilt, colour in ((38, GOLD), (10, pink), (-18, GOLD), (-46, pink), (-74, GOLD))]
     return join([
         flexible(suit),
@@ -194,7 +196,7 @@ def luchador():
 
 
 def pirate():
-    skin, coat, hair, felt = "#F2B183", "#D9263C", "#5A2A22", "#33305C"
+    skin, coat, hair, felt = "#F2B183", "#D9263C", "#5A2A22", "#3C3870"
     shape, face = physique(chest=0.94, belly=0.95, arms=0.92), skull(0.92)
     suit = body(shape, coat, 900).paint("#EADBB8", below(0.88), TRUNK).paint(GOLD, *neckline(0.8, 2.9), above(0.88)).paint(WHITE, *neckline(0.9, 2.9))
     suit = suit.paint(skin, above(1.345), TRUNK)
@@ -205,8 +207,8 @@ def pirate():
 
     turns = np.arange(18) * np.pi / 9
     corner = (1 + np.cos(3 * turns)) / 2
-    brim = [np.column_stack([r * np.sin(turns), y + 0 * turns, r * np.cos(turns)]) for r, y in ((0.19, 0.085), (0.25 + 0.1 * corner, 0.12 - 0.02 * corner), (0.25 + 0.14 * corner**1.5, 0.25 - 0.11 * corner), (0.24 + 0.16 * corner**1.5, 0.28 - 0.11 * corner), (0.17, 0.14))]
-    hat = loft(brim, [felt, felt, GOLD, felt]) + lathe([(0.2, 0.12), (0.17, 0.25), (0.1, 0.3), (0, 0.31)], felt, 10)
+    brim = [np.column_stack([r * np.sin(turns), y + 0 * turns, r * np.cos(turns)]) for r, y in ((0.19, 0.085), (0.25 + 0.1 * corner, 0.12 - 0.02 * corner), (0.25 + 0.14 * corner**1.5, 0.25 - 0.11 * corner), (0.24 + 0.16 * corner**1.5, 0.28 - 0.11 * corner), (0.215 + 0.14 * corner**1.5, 0.265 - 0.1 * corner), (0.17, 0.14))]
+    hat = loft(brim, [felt, felt, GOLD, GOLD, felt]) + lathe([(0.2, 0.12), (0.18, 0.24), (0.11, 0.31), (0, 0.325)], [coat, felt, felt], 10)
     bone = box((0.15, 0.02, 0.012), WHITE)
     emblem = join([bone.turn(z=28), bone.turn(z=-28), ball((0.042, 0.044, 0.02), WHITE, 6, 4).at(y=0.012), box((0.016, 0.018, 0.01), INK).at(0.016, 0.012, 0.018).pair()])
     hat = (hat + emblem.at(0, 0.19, 0.262).turn(y=60)).turn(y=-60)
