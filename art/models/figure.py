@@ -6,7 +6,7 @@ shoe for the left side, and `on_both` mirrors it.
 
 import numpy as np
 import rig
-from modelling.fields import beyond, blend, blob, both_sides, below, decal, limb, outside, sculpt
+from modelling.fields import below, beyond, blend, blob, both_sides, decal, limb, outside, sculpt
 from modelling.mesh import Mesh, join, mix, ramp
 from modelling.shapes import ball, curve, lathe, loft, oval, plate, tube
 
@@ -47,7 +47,7 @@ def physique(chest=1.0, belly=1.0, arms=1.0, thighs=1.0, calves=1.0):
     )
     arm = blend(
         0.03,
-        blob(along_arm(0.015), 0.112 * arms),
+        blob(along_arm(0.015) - (0, 0.012, 0), 0.108 * arms),
         limb(along_arm(0.14), along_arm(0.29), 0.09 * arms, 0.069 * arms),
         limb(along_arm(0.40), along_arm(0.29), 0.085 * arms**0.6, 0.067 * arms),
         limb(along_arm(0.40), along_arm(0.57), 0.085 * arms**0.6, 0.062),
@@ -149,19 +149,25 @@ def fists(colour, back=None, cuff=None):
 def shoes(colour, sole, toe=None):
     """Chunky shoes that bend at the ball of the foot."""
     # Sections from heel to toe: z, half the width, the height.
-    sections = [(-0.108, 0, 0.1), (-0.095, 0.062, 0.17), (-0.02, 0.088, 0.215), (0.07, 0.094, 0.18), (0.155, 0.104, 0.135)]
+    sections = [
+        (-0.108, 0, 0.1),
+        (-0.095, 0.062, 0.17),
+        (-0.02, 0.088, 0.215),
+        (0.07, 0.094, 0.18),
+        (0.155, 0.104, 0.135),
+    ]
     sections += [(0.235, 0.082, 0.115), (0.268, 0, 0.075)]
     rings = []
     for z, width, height in sections:
         side = [(width * 0.96, 0), (width * 1.04, 0.042), (width * 0.85, 0.02 + height * 0.62), (width * 0.42, height)]
         rings.append([(x, y, z) for x, y in side + [(-x, y) for x, y in reversed(side)]])
     shoe = loft(rings, [colour] * 4 + [toe or colour] * 2, 70).paint(sole, below(0.042)).at(LEG_X)
-    bend = ramp(rig.BALL - 0.04, rig.BALL + 0.04, shoe.points[:, 2])
-    sides = (("Left", shoe), ("Right", shoe.scale(-1, 1, 1)))
-    return join(
-        _weighted(mesh, _chain(1, [f"{side}Foot", f"{side}Toes"], [bend if side == "Left" else bend.reshape(-1, 3)[:, ::-1].ravel()]))
-        for side, mesh in sides
-    )
+
+    def bound(side, mesh):
+        bend = ramp(rig.BALL - 0.04, rig.BALL + 0.04, mesh.points[:, 2])
+        return _weighted(mesh, _chain(1, [f"{side}Foot", f"{side}Toes"], [bend]))
+
+    return bound("Left", shoe) + bound("Right", shoe.scale(-1, 1, 1))
 
 
 def on_shins(profile, colours, sides=8):
@@ -170,7 +176,9 @@ def on_shins(profile, colours, sides=8):
 
 
 def skull(jaw=1.0):
-    return blend(0.07, blob((0, 0.02, -0.005), (0.212, 0.2, 0.208)), blob((0, -0.095, 0.035), (0.165 * jaw, 0.115, 0.155)))
+    return blend(
+        0.07, blob((0, 0.02, -0.005), (0.212, 0.2, 0.208)), blob((0, -0.095, 0.035), (0.165 * jaw, 0.115, 0.155))
+    )
 
 
 def head(field, colour, triangles=380):

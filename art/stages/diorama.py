@@ -24,11 +24,13 @@ def polar(radius, degrees, x=0.0, z=0.0):
 
 def _flat(patches):
     """A mesh from (outline, colour, height) patches, the highest first, so that what they hide is not shaded."""
-    return Mesh([
-        [(x, height, z, 0, 1, 0, *colour) for x, z in (outline[0], outline[k + 1], outline[k])]
-        for outline, colour, height in sorted(patches, key=lambda patch: -patch[2])
-        for k in range(1, len(outline) - 1)
-    ])
+    return Mesh(
+        [
+            [(x, height, z, 0, 1, 0, *colour) for x, z in (outline[0], outline[k + 1], outline[k])]
+            for outline, colour, height in sorted(patches, key=lambda patch: -patch[2])
+            for k in range(1, len(outline) - 1)
+        ]
+    )
 
 
 def _engine(x, y, z):
@@ -73,7 +75,9 @@ class Diorama:
 
         rows = np.linspace(z0, z1, along + 1)
         for row, (near, far) in enumerate(pairwise(rows)):
-            stops = np.unique((x0 + (np.arange(across + 2) - row * stagger % 1) * (x1 - x0) / across).clip(x0, x1).round(4))
+            stops = np.unique(
+                (x0 + (np.arange(across + 2) - row * stagger % 1) * (x1 - x0) / across).clip(x0, x1).round(4)
+            )
             for left, right in pairwise(stops):
                 colour = self.vary(colours, variation)
                 for part in without_hole(rectangle(left, right, near, far)):
@@ -93,7 +97,9 @@ class Diorama:
         for k in range(count):
             a, b = start + 360 * k / count, start + 360 * (k + 1) / count
             corners = [(outer, a), (outer, b), (inner, b), (inner, a)][: 4 if inner else 3]
-            self.ground([polar(*corner, *centre) for corner in corners], self.vary(colours[k % len(colours)], variation), layer)
+            self.ground(
+                [polar(*corner, *centre) for corner in corners], self.vary(colours[k % len(colours)], variation), layer
+            )
 
     def specks(self, count, bounds, size, colours, layer=4):
         """Petals, leaves or pebbles."""
@@ -105,6 +111,7 @@ class Diorama:
 
     def surround(self, bounds, colour, height=0.0):
         """Plain land or water from (x0, x1, z0, z1) out to the edge of the world."""
+
         def stops(low, high):
             outwards = np.array([4, 10, 22, 45, WORLD])
             return [*(low - outwards[::-1]), *np.linspace(low, high, 4), *(high + outwards)]
@@ -135,7 +142,9 @@ class Diorama:
         """Something inside the ring that fighters go round."""
         self.add(mesh.at(x, 0, z))
         low, high = mesh.points.min(0), mesh.points.max(0)
-        self.obstacles.append({"Center": _engine(*((low + high) / 2 + (x, 0, z))), "Size": (high - low).round(2).tolist()})
+        self.obstacles.append(
+            {"Center": _engine(*((low + high) / 2 + (x, 0, z))), "Size": (high - low).round(2).tolist()}
+        )
 
     def bake(self):
         props = [mesh for mesh, _ in self.props.values()]
@@ -147,10 +156,14 @@ class Diorama:
             dark += [(part, *rest) for (_, inside), rest in parts for part in inside]
 
         def seen(mesh):
-            underside = (mesh.corners[..., NORMAL][..., 1] < -0.9).all(1) & (mesh.corners[..., POSITION][..., 1] < 0.9).all(1)
+            underside = (mesh.corners[..., NORMAL][..., 1] < -0.9).all(1) & (
+                mesh.corners[..., POSITION][..., 1] < 0.9
+            ).all(1)
             return Mesh(mesh.corners[~underside])
 
-        floors = [baker.shade(_flat(patches), sun) for patches, sun in ((self.lines, 0.8), (lit, 1), (dark, 0)) if patches]
+        floors = [
+            baker.shade(_flat(patches), sun) for patches, sun in ((self.lines, 0.8), (lit, 1), (dark, 0)) if patches
+        ]
         scenery = [baker.shade(seen(join(self.solids))), *floors, baker.shade(seen(join(self.distant)), 1, False)]
         model = Model(roots=())
         model.add_mesh("Scenery", join(scenery), "Baked")
@@ -175,8 +188,18 @@ class Diorama:
         (width, depth), thick = self.size, WALL_THICKNESS
         walls = []
         for sign in (-1, 1):
-            walls.append({"Center": _engine(sign * (width + thick) / 2, WALL_HEIGHT / 2, 0), "Size": [thick, WALL_HEIGHT, depth + 2 * thick]})
-            walls.append({"Center": _engine(0, WALL_HEIGHT / 2, sign * (depth + thick) / 2), "Size": [width + 2 * thick, WALL_HEIGHT, thick]})
+            walls.append(
+                {
+                    "Center": _engine(sign * (width + thick) / 2, WALL_HEIGHT / 2, 0),
+                    "Size": [thick, WALL_HEIGHT, depth + 2 * thick],
+                }
+            )
+            walls.append(
+                {
+                    "Center": _engine(0, WALL_HEIGHT / 2, sign * (depth + thick) / 2),
+                    "Size": [width + 2 * thick, WALL_HEIGHT, thick],
+                }
+            )
         (px, pz), *opponents = self.spawns
         return {
             "Type": self.kind,
@@ -184,7 +207,10 @@ class Diorama:
             "Walls": walls,
             "Obstacles": self.obstacles,
             "Player": {"Position": _engine(px, 0, pz), "Yaw": 0},
-            "Opponents": [{"Position": _engine(x, 0, z), "Yaw": round(math.degrees(math.atan2(x - px, pz - z)))} for x, z in opponents],
+            "Opponents": [
+                {"Position": _engine(x, 0, z), "Yaw": round(math.degrees(math.atan2(x - px, pz - z)))}
+                for x, z in opponents
+            ],
             "Props": list(self.props),
             "Theme": theme,
         }

@@ -1,4 +1,4 @@
-"""Bakes the sun, the sky and lamps into vertex colours. On the ground, the sun's shadows are cut in with sharp edges."""
+"""Bakes the sun, the sky and lamps into vertex colours. The sun's shadows are cut into the ground, with sharp edges."""
 
 from dataclasses import dataclass, field
 
@@ -28,7 +28,9 @@ def _hemisphere(count):
 class Baker:
     def __init__(self, light, occluders):
         self.light, self.to_sun, self.rays = light, unit(light.to_sun), _hemisphere(OCCLUSION_RAYS)
-        self.tree = BVHTree.FromPolygons(occluders.points.tolist(), np.arange(len(occluders) * 3).reshape(-1, 3).tolist())
+        self.tree = BVHTree.FromPolygons(
+            occluders.points.tolist(), np.arange(len(occluders) * 3).reshape(-1, 3).tolist()
+        )
 
     def _openness(self, point, normal):
         side = unit(np.cross(normal, (0.31, 0.2, 0.93)))
@@ -46,14 +48,18 @@ class Baker:
         openness = [self._openness(*sample) if occluded else 1 for sample in zip(samples, normals)]
         sun = [self.tree.ray_cast(point, self.to_sun)[0] is None if sunlit is None else sunlit for point in samples]
         shared = np.unique(corners[:, :6].round(3) + 0.0, axis=0, return_inverse=True)[1].ravel()
-        openness, sun = ((np.bincount(shared, values) / np.bincount(shared))[shared, None] for values in (openness, sun))
+        openness, sun = (
+            (np.bincount(shared, values) / np.bincount(shared))[shared, None] for values in (openness, sun)
+        )
 
         bounce = 0.3 * (1 - np.abs(normals[:, 1:2]))
         direct = sun * (normals @ self.to_sun).clip(0)[:, None] ** 0.7
         light = rgb(self.light.shade) * (0.68 + 0.32 * openness) + rgb(self.light.sun) * (direct + bounce * openness)
         for position, colour, reach in self.light.lamps:
             offsets = position - points
-            facing = (0.5 + 0.5 * (unit(offsets) * normals).sum(1)) * (1 - np.linalg.norm(offsets, axis=1) / reach).clip(0) ** 1.5
+            facing = (0.5 + 0.5 * (unit(offsets) * normals).sum(1)) * (
+                1 - np.linalg.norm(offsets, axis=1) / reach
+            ).clip(0) ** 1.5
             light += rgb(colour) * facing[:, None]
         corners[:, COLOUR] *= light
         return Mesh(corners.reshape(mesh.corners.shape))

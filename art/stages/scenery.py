@@ -42,14 +42,18 @@ def rope(start, end, sag, colour, radius=0.035):
 def bunting(start, end, sag, colours, count, size=0.36):
     points = curve([start, np.add(start, end) / 2 - (0, 2 * sag, 0), end], count + 1)
     flags = [[a, b, (a + b) / 2 - (0, size, 0)] for a, b in zip(points, points[1:])]
-    return join(Mesh.from_faces(flag, [(0, 1, 2)], colours[k % len(colours)]) for k, flag in enumerate(flags)).two_sided()
+    return join(
+        Mesh.from_faces(flag, [(0, 1, 2)], colours[k % len(colours)]) for k, flag in enumerate(flags)
+    ).two_sided()
 
 
 def lump(stage, radii, colour, sides=6):
     """A faceted, uneven ball: a rock, a bush, a crown of leaves."""
     points, faces = np.unique(ball(1, IRON, sides, 4).points.round(4) + 0.0, axis=0, return_inverse=True)
     points = points * [[stage.random.uniform(0.86, 1.12)] for _ in points] * radii
-    return Mesh.from_faces(points, faces.reshape(-1, 3), stage.vary(colour, 0.05), 5).turn(y=stage.random.uniform(0, 360))
+    return Mesh.from_faces(points, faces.reshape(-1, 3), stage.vary(colour, 0.05), 5).turn(
+        y=stage.random.uniform(0, 360)
+    )
 
 
 def bush(stage, size, colour):
@@ -65,13 +69,30 @@ def tree(stage, height, leaves, bark="#7A5648"):
 
 def fronds(stage, length, colour, count=7, lift=0.5):
     spine = curve([(0, 0, 0.01), (0, lift, 0.5), (0, lift - 0.65, 1)], 4)
-    leaf = loft([[point + (side * width, -abs(side) * width * 0.4, 0) for side in (1, 0, -1)] for point, width in zip(spine, (0, 0.15, 0.16, 0))], colour, 10, False)
+    leaf = loft(
+        [
+            [point + (side * width, -abs(side) * width * 0.4, 0) for side in (1, 0, -1)]
+            for point, width in zip(spine, (0, 0.15, 0.16, 0))
+        ],
+        colour,
+        10,
+        False,
+    )
     leaf = leaf if leaf.corners[..., 4].mean() > 0 else leaf.inside_out()
-    return join(leaf.coloured(stage.vary(colour, 0.08)).turn(x=stage.random.uniform(-18, 8), y=360 * k / count) for k in range(count)).scale(length)
+    return join(
+        leaf.coloured(stage.vary(colour, 0.08)).turn(x=stage.random.uniform(-18, 8), y=360 * k / count)
+        for k in range(count)
+    ).scale(length)
 
 
 def palm(stage, height, leaves="#5E9E62"):
-    trunk = tube(curve([(0, 0, 0), (0, height * 0.6, 0), (0.6, height, 0)], 4), (0.22, 0.16, 0.13, 0.11), ["#96775A", "#A8886A", "#96775A"], 5, crease=10)
+    trunk = tube(
+        curve([(0, 0, 0), (0, height * 0.6, 0), (0.6, height, 0)], 4),
+        (0.22, 0.16, 0.13, 0.11),
+        ["#96775A", "#A8886A", "#96775A"],
+        5,
+        crease=10,
+    )
     return (trunk + fronds(stage, 1.9, leaves).two_sided().at(0.6, height, 0)).turn(y=stage.random.uniform(0, 360))
 
 
@@ -109,5 +130,8 @@ def mountains(stage, colour, cap, count=16, distance=52, height=15):
 
 def clouds(stage, colour, count=9):
     for k in range(count):
-        puffs = [ball(radii, colour, 6, 3).at(x, y, 0) for radii, x, y in (((4, 1.7, 2), 0, 0.5), ((3.2, 1.1, 2), 3.6, 0), ((3, 1, 2), -3.4, -0.1))]
+        puffs = [
+            ball(radii, colour, 6, 3).at(x, y, 0)
+            for radii, x, y in (((4, 1.7, 2), 0, 0.5), ((3.2, 1.1, 2), 3.6, 0), ((3, 1, 2), -3.4, -0.1))
+        ]
         stage.far(join(puffs).at(0, stage.random.uniform(11, 19), 50).turn(y=360 * k / count + 12))

@@ -1,1 +1,1 @@
-"""Modelling in code, for Blender's interpreter. Space is glTF's: metres, y up, the front towards +z; angles in degrees."""
+"""Modelling in code, run by Blender. Space is glTF's: metres, y up, the front towards +z; angles in degrees."""

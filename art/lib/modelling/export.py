@@ -24,7 +24,7 @@ def _linear(colours):
 
 class Model(Glb):
     def add_mesh(self, name, mesh, material, **node):
-        """Adds a node that shows the mesh, and gives the node's index. Only `Toon` is lit, so only it keeps normals."""
+        """Adds a node that shows the mesh. Only `Toon` is lit, so only it keeps normals."""
         rows = mesh.corners.reshape(len(mesh) * 3, -1).copy()
         rows[:, NORMAL] = rows[:, NORMAL].round(2) if material == "Toon" else 0
         rows[:, COLOUR] = (rows[:, COLOUR] * 255).round() / 255
@@ -57,12 +57,13 @@ class Model(Glb):
         }
         index = self.add("nodes", {"name": name, "mesh": self.add("meshes", {"primitives": [primitive]}), **node})
         self.json["scenes"][0]["nodes"].append(index)
-        return index
 
     def _fractions(self, rows, component):
         return self.accessor(rows.astype(int).tolist(), "VEC4", component, VERTICES, normalized=True)
 
     def publish(self, name):
         self.save(MODELS / f"{name}.glb")
-        triangles = sum(self.json["accessors"][mesh["primitives"][0]["indices"]]["count"] for mesh in self.json["meshes"])
+        triangles = sum(
+            self.json["accessors"][mesh["primitives"][0]["indices"]]["count"] for mesh in self.json["meshes"]
+        )
         print(f"{name}: {triangles // 3} triangles")

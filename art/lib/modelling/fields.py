@@ -1,4 +1,4 @@
-"""Fields are functions from points to signed distances, negative inside. They are sculpted into meshes, and painted with."""
+"""Fields, to sculpt and to paint with: functions from points to signed distances, negative inside."""
 
 import bpy
 import numpy as np
@@ -22,7 +22,9 @@ def limb(start, end, start_radius, end_radius):
 
     def field(points):
         t = np.clip((points - start) @ axis / (axis @ axis), 0, 1)
-        return np.linalg.norm(points - start - t[:, None] * axis, axis=1) - start_radius - t * (end_radius - start_radius)
+        return (
+            np.linalg.norm(points - start - t[:, None] * axis, axis=1) - start_radius - t * (end_radius - start_radius)
+        )
 
     return field
 

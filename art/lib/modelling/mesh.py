@@ -53,7 +53,11 @@ class Mesh:
         areas = np.cross(positions[:, 1] - positions[:, 0], positions[:, 2] - positions[:, 0])
         solid = np.linalg.norm(areas, axis=1) > 1e-10
         positions, owners, facing = positions[solid], owners[solid], unit(areas[solid])
-        angles = np.arccos(np.clip((unit(np.roll(positions, 1, 1) - positions) * unit(np.roll(positions, 2, 1) - positions)).sum(2), -1, 1))
+        angles = np.arccos(
+            np.clip(
+                (unit(np.roll(positions, 1, 1) - positions) * unit(np.roll(positions, 2, 1) - positions)).sum(2), -1, 1
+            )
+        )
         places = np.unique(positions.reshape(-1, 3).round(5) + 0.0, axis=0, return_inverse=True)[1].ravel()
         normals = np.repeat(facing, 3, 0)
         for place in range(places.max() + 1):

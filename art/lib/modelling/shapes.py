@@ -62,7 +62,7 @@ def curve(points, count):
 
 
 def tube(points, radii, colours, sides=6, flat=1.0, up=(0.02, 0.01, 1), crease=95):
-    """Follows points with one radius or one for each; `flat` squeezes it along `up`. An end is open unless its radius is 0."""
+    """Follows points, with one radius or one each; `flat` squeezes it along `up`. A radius of 0 closes an end."""
     points = np.asarray(points, float)
     angles = np.arange(sides)[:, None] * 2 * np.pi / sides
     rings, up = [], unit(up)
@@ -104,7 +104,9 @@ def plate(outline, colour):
     """A flat shape in the xy plane, facing +z."""
     points = np.array([(x, y, 0.0) for x, y in outline])
     faces = tessellate_polygon([[Vector(point) for point in points]])
-    faces = [(a, b, c) if np.cross(points[b] - points[a], points[c] - points[a])[2] > 0 else (a, c, b) for a, b, c in faces]
+    faces = [
+        (a, b, c) if np.cross(points[b] - points[a], points[c] - points[a])[2] > 0 else (a, c, b) for a, b, c in faces
+    ]
     return Mesh.from_faces(points, faces, colour)
 
 
