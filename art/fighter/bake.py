@@ -35,7 +35,8 @@ def game_space(point):
 
 def describe_blow(performance, key):
     point, radius = performance.body(key.time).striker(key.limb, performance.move.held)
-    return {"time": rounded(key.time), "limb": key.limb, "point": game_space(point), "reach": rounded(point[2] + radius)}
+    reach = rounded(point[2] + radius)
+    return {"time": rounded(key.time), "limb": key.limb, "point": game_space(point), "reach": reach}
 
 
 def describe(name):
@@ -54,6 +55,8 @@ def describe(name):
         entry["blows"] = blows
     if move.kind == "TakeDown":
         entry["kill"] = blows[-1]["time"]
+    for role in ("kill", "lands", "getsUp"):
+        entry |= {role: rounded(key.time) for key in move.marked(role)}
     return entry
 
 

@@ -72,7 +72,8 @@ def twisted(side, amount=1.0):
     flung, trailing = near(0.50, -0.20, 0.10), near(0.10, -0.24, 0.44)
     return pose(
         hips=(0.09 * turn, 0.74, -0.05), pelvis=(-18 + 18 * turn, -4, -7 * turn), chest=(30 * turn, -10, -16 * turn),
-        head=(40 * turn, -10, -18 * turn), look=0, lh=flung if side > 0 else trailing, rh=trailing if side > 0 else flung,
+        head=(40 * turn, -10, -18 * turn), look=0, lh=flung if side > 0 else trailing,
+        rh=trailing if side > 0 else flung,
     )
 
 
@@ -92,28 +93,32 @@ LYING = pose(
 )
 
 
-def crash(time, at, flip=-90, slide=0.25):
-    """Hits the floor back first, bounces with the legs in the air, and lies still 0.45 s later."""
+def crash(time, at, flip=-90, slide=0.25, askew=0):
+    """Hits the floor back first, bounces with the legs in the air, and lies still 0.45 s later. `askew` is the `spin`
+    that it lands with, and skids out of."""
     legs_up = pose(lf=air(0.14, -0.36, 0.52), rf=air(0.12, -0.46, 0.42))
     return [
-        key(time, FLYING, at=at, flip=flip - 4, hips=(0, 0.19, 0.15), chest=(0, 4, 0), head=(0, 8, 0), ease="even"),
-        key(time + 0.12, LYING, legs_up, at=at - slide * 0.6, flip=flip - 14, hips=(0, 0.36, 0.15), chest=(0, 14, 0),
+        key(time, FLYING, at=at, spin=askew, flip=flip - 4, hips=(0, 0.19, 0.15), chest=(0, 4, 0), head=(0, 8, 0),
+            ease="even", role="lands"),
+        key(time + 0.12, LYING, legs_up, at=at - slide * 0.6, spin=askew * 0.5, flip=flip - 14, hips=(0, 0.36, 0.15),
+            chest=(0, 14, 0),
             head=(8, 18, 0), lh=near(0.52, 0.2, 0.14), rh=near(0.56, -0.1, 0.2, elbow=90), ease="snap"),
-        key(time + 0.28, LYING, at=at - slide, flip=flip, head=(18, 4, 0), ease="hit"),
+        key(time + 0.28, LYING, at=at - slide, spin=0, flip=flip, head=(18, 4, 0), ease="hit"),
         key(time + 0.35, lf=air(0.19, -0.62, 0.05, knee=25), rf=air(0.10, -0.55, 0.03, knee=35), head=(38, 2, 0)),
         key(time + 0.45, LYING),
     ]
 
 
-def get_up(time, at, flip=0):
+def get_up(time, at):
     """Kicks up from lying on the back to the guard, in 0.75 s."""
-    coiled = pose(lf=air(0.04, 0.06, 0.46), rf=air(0.04, 0.02, 0.44), lh=near(0.50, 0.1, -0.04, elbow=-10), rh=near(0.44, -0.1, -0.04, elbow=110))
+    coiled = pose(lf=air(0.04, 0.06, 0.46), rf=air(0.04, 0.02, 0.44), lh=near(0.50, 0.1, -0.04, elbow=-10),
+                  rh=near(0.44, -0.1, -0.04, elbow=110))
     return [
-        key(time, LYING),
-        key(time + 0.20, coiled, hips=(0, 0.36, 0.05), flip=flip - 138, chest=(0, 40, 0), head=(0, 26, 0)),
-        key(time + 0.34, hips=(0, 0.78, 0.08), flip=flip - 62, chest=(0, -14, 0), head=(0, 10, 0),
+        key(time, LYING, role="getsUp"),
+        key(time + 0.20, coiled, hips=(0, 0.36, 0.05), flip=-138, chest=(0, 40, 0), head=(0, 26, 0)),
+        key(time + 0.34, hips=(0, 0.78, 0.08), flip=-62, chest=(0, -14, 0), head=(0, 10, 0),
             lf=air(0.06, -0.58, 0.06), rf=air(0.08, -0.54, -0.08), lh=near(0.5, -0.3, 0), rh=near(0.5, -0.3, 0)),
-        key(time + 0.47, GUARD, at=at, flip=flip, hips=(0, 0.62, 0), lh=near(0.2, -0.1, 0.5), rh=near(0.2, -0.1, 0.5)),
+        key(time + 0.47, GUARD, at=at, flip=0, hips=(0, 0.62, 0), lh=near(0.2, -0.1, 0.5), rh=near(0.2, -0.1, 0.5)),
         key(time + 0.56, GUARD, CROUCH),
         key(time + 0.75, GUARD),
     ]
@@ -126,4 +131,4 @@ def reel(time, struck, rest=DAZED):
 
 # The guard with something in the right hand, and with both hands on it.
 ARMED = pose(GUARD, held=swing(20, 112, 5, 0.40), both=0)
-TWO_HANDED = pose(GUARD, held=swing(15, 125, 25, 0.38), both=1)
+TWO_HANDED = pose(GUARD, held=swing(22, 122, 25, 0.42), both=1)

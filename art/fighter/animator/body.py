@@ -116,6 +116,13 @@ class Body:
             fist = centre + unit(fist - centre) * max(length(fist - centre), radius + 0.09)
         return vec(fist[0], max(fist[1], rig.FIST_RADIUS), fist[2])
 
+    def keep_shaft_clear(self, grip, butt, tip):
+        """Moves a grip so that a shaft, whose ends are given from it, passes outside the trunk."""
+        for centre, radius in map(self.part, TRUNK):
+            away = nearest_on_segment(centre, grip + butt, grip + tip) - centre
+            grip = grip + unit(away) * max(radius + 0.02 - length(away), 0)
+        return grip
+
     def place_trunk(self, root, hips, pelvis, chest, head):
         self.at["Root"], self.turn["Root"] = root, np.eye(3)
         self.at["Hips"], self.turn["Hips"] = hips, pelvis
@@ -182,7 +189,7 @@ class Body:
         self.attach(f"{side}Toes", about(X, toes))
 
     def stand(self, side, ball, yaw, heel):
-        """The ankle, the foot's rotation and the heel's lift for a planted foot, whose heel rises if the leg is short."""
+        """A planted foot's ankle, rotation and heel lift. The heel rises when the leg would not reach."""
 
         def ankle(lift):
             return ball - euler(yaw, lift) @ OFFSET[f"{side}Toes"]

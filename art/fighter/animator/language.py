@@ -117,7 +117,7 @@ def swing(tilt, arm, blade, reach=0.5, yaw=0, shift=(0, 0, 0)):
     """The held thing, swung in a plane through the shoulders with its edge leading.
 
     `tilt` 0 chops down, 90 sweeps in from the right, -90 from the left and 180 rises. In that plane the hand is `reach`
-    out at the angle `arm`, and the weapon points at the angle `blade`: 0 where the swing comes from, 90 at the opponent.
+    out at the angle `arm`, and the weapon points at the angle `blade`: 0 where it comes from, 90 at the opponent.
     """
     return Swing(tilt, arm, blade, reach, yaw, shift)
 
@@ -132,6 +132,7 @@ def pose(*poses, **channels):
 
 
 def key(time, *poses, ease="flow", role=None, **channels):
+    """The eases are in curve.py. The roles "kill", "lands" and "getsUp" put the key's time in moves.json."""
     return Key(round(time * FPS) / FPS, pose(*poses, **channels), ease, role)
 
 

@@ -26,7 +26,7 @@ def perform(name):
 
 
 def arced(value, side):
-    """A limb's end between two keys. It swings round the front of its joint, where a straight line would cut through."""
+    """A limb's end between two keys. It swings round the front of its joint, which a straight line would cut."""
     place, reach = value[:3], value[-1]
     return unit(place + vec(0.6 * SIDES[side], 0, 0.6) * max(reach - length(place), 0)) * reach
 
@@ -185,6 +185,7 @@ class Performance:
             grip = mix(grip, body.keep_clear(grip + second) - second, both)
             span = grip + second - hand @ X * -rig.FIST_REACH - body.shoulder("Left")
             grip = body.keep_clear(grip - unit(span) * max(length(span) - 0.62, 0) * both)
+            grip = body.keep_shaft_clear(grip, *(hand @ Z * end for end in rig.HELD[self.move.held]))
         body.place_arm("Right", grip, 0, 0, hand)
 
         self._free_arm(body, "Left", time)

@@ -11,7 +11,8 @@ move("Idle", "Loop", loop=True, steps=[
 ])
 
 PROUD = pose(
-    UPRIGHT, hips=(0.02, 0.815, 0), pelvis=(-8, 0, 2), chest=(4, -5, -3), lf=floor(0.24, 0.17, 14), rf=floor(-0.24, 0.10, -22),
+    UPRIGHT, hips=(0.02, 0.815, 0), pelvis=(-8, 0, 2), chest=(4, -5, -3), lf=floor(0.24, 0.17, 14),
+    rf=floor(-0.24, 0.10, -22),
     lh=near(0.17, -0.52, 0.14, twist=-20), rh=near(0.17, -0.52, 0.14, twist=-20),
 )
 PALM, KNUCKLES = near(-0.17, -0.16, 0.40, elbow=25, twist=-30), near(-0.17, -0.16, 0.40, elbow=40)
@@ -58,7 +59,8 @@ def walk_step(start, sign):
     down, up = ("lf", "rf") if sign > 0 else ("rf", "lf")
 
     def at(time, height, twist, **limbs):
-        trunk = pose(hips=(0.02 * sign * (1 - abs(twist)), height, 0), pelvis=(-8 - 9 * twist, 8, 0), chest=(15 * twist, 6, 0))
+        trunk = pose(hips=(0.02 * sign * (1 - abs(twist)), height, 0), pelvis=(-8 - 9 * twist, 8, 0),
+                     chest=(15 * twist, 6, 0))
         return key(start + time, trunk, limbs, at=(start + time) * WALK_SPEED, lh=FORE, rh=CHIN, ease="even")
 
     return [
@@ -68,21 +70,23 @@ def walk_step(start, sign):
     ]
 
 
-def gait(name, step, half, speed):
-    """Two steps and the first key of a third, which closes the loop."""
+def gait(name, step, half, speed, **first):
+    """Two steps and the first key of a third, which closes the loop. `first` adds to the first key."""
     steps = step(0, 1) + step(half, -1) + step(2 * half, 1)[:1]
+    steps[0].pose |= first
     move(name, "Loop", steps, loop=True, speed=speed)
-    return steps
 
 
 gait("Run", run_step, 16 / 60, RUN_SPEED)
-gait("Walk", walk_step, 20 / 60, WALK_SPEED)[0].pose["rf"] = floor(-0.14, -0.10, -6)
+gait("Walk", walk_step, 20 / 60, WALK_SPEED, rf=floor(-0.14, -0.10, -6))
 
-BALL = pose(TUCK, pelvis=(0, 0, 0), chest=(0, 52, 0), head=(0, 42, 0), look=0, lh=near(0, -0.12, 0.40), rh=near(0, -0.12, 0.40))
+BALL = pose(TUCK, pelvis=(0, 0, 0), chest=(0, 52, 0), head=(0, 42, 0), look=0, lh=near(0, -0.12, 0.40),
+            rh=near(0, -0.12, 0.40))
 move("Roll", "Roll", [
     key(0, GUARD),
     key(0.05, CROUCH, at=0.16, hips=(0, 0.62, 0.06), pelvis=(-8, 36, 0), lh=near(0, 0.2, 0.46), rh=near(0, 0.2, 0.46)),
-    key(0.15, BALL, at=0.78, flip=92, hips=(0, 0.80, -0.15), chest=(0, 34, 0), lh=near(0.1, 0.3, 0.4), rh=near(0.1, 0.3, 0.4),
+    key(0.15, BALL, at=0.78, flip=92, hips=(0, 0.80, -0.15), chest=(0, 34, 0), lh=near(0.1, 0.3, 0.4),
+        rh=near(0.1, 0.3, 0.4),
         lf=air(0.04, -0.56, 0.06, point=50), rf=air(0.04, -0.60, -0.10, point=50), ease="even"),
     key(0.25, BALL, at=1.40, flip=190, hips=(0, 0.50, 0.10), ease="even"),
     key(0.35, BALL, at=1.98, flip=280, hips=(0, 0.20, 0.05), ease="even"),
@@ -111,7 +115,8 @@ move("Celebrate_Jump", "Loop", loop=True, steps=[
     key(0.18, SQUAT),
     key(0.25, PROUD, hips=(0, 0.86, 0), rh=PUMP, lh=RIBS, ease="hit"),
     Leap(0.25, 0.72, 0.50),
-    key(0.42, KNEE_UP, pelvis=(14, -4, 0), chest=(10, -12, -14), head=(0, -14, 0), rh=near(0.20, 0.68, 0.06), lh=BACK, ease="snap"),
+    key(0.42, KNEE_UP, pelvis=(14, -4, 0), chest=(10, -12, -14), head=(0, -14, 0), rh=near(0.20, 0.68, 0.06), lh=BACK,
+        ease="snap"),
     key(0.58, chest=(12, -14, -16)),
     key(0.72, PROUD, hips=(0, 0.82, 0), rh=SKY, lh=WIDE),
     key(0.82, SQUAT, rh=PUMP, ease="snap"),
@@ -123,7 +128,8 @@ move("Celebrate_Jump", "Loop", loop=True, steps=[
 ])
 
 BICEP, CRAB = near(0.30, 0.30, 0.04, twist=-60), near(-0.14, -0.40, 0.34, elbow=55)
-FLEX = pose(PROUD, hips=(0, 0.72, 0), pelvis=(0, -2, 0), chest=(0, -10, 0), lf=floor(0.34, 0.16, 28), rf=floor(-0.34, 0.16, -28),
+FLEX = pose(PROUD, hips=(0, 0.72, 0), pelvis=(0, -2, 0), chest=(0, -10, 0), lf=floor(0.34, 0.16, 28),
+            rf=floor(-0.34, 0.16, -28),
             lh=BICEP, rh=BICEP)
 move("Celebrate_Flex", "Loop", loop=True, steps=[
     key(0, FLEX, hips=(0, 0.79, 0), lh=WIDE, rh=WIDE),
@@ -133,7 +139,8 @@ move("Celebrate_Flex", "Loop", loop=True, steps=[
     key(0.95, FLEX, hips=(0, 0.79, 0), chest=(0, -16, 0), lh=near(0.50, 0.30, 0.2), rh=near(0.50, 0.30, 0.2)),
     key(1.10, hips=(0, 0.62, -0.04), pelvis=(0, 16, 0), chest=(0, 22, 0), lh=CRAB, rh=CRAB, ease="hit"),
     key(1.50, hips=(0, 0.66, -0.03), chest=(0, 18, 0), head=(0, -6, 8)),
-    key(1.75, FLEX, hips=(-0.14, 0.66, 0), pelvis=(10, 0, 6), chest=(6, -6, 14), head=(34, -16, 0), lh=near(0.56, 0.36, 0.08),
+    key(1.75, FLEX, hips=(-0.14, 0.66, 0), pelvis=(10, 0, 6), chest=(6, -6, 14), head=(34, -16, 0),
+        lh=near(0.56, 0.36, 0.08),
         rh=near(-0.02, 0.08, 0.32, elbow=70), ease="snap"),
     key(2.30, hips=(-0.16, 0.64, 0), chest=(8, -8, 17)),
     key(2.60, FLEX, hips=(0, 0.79, 0), lh=WIDE, rh=WIDE),
