@@ -1,10 +1,13 @@
-#include "engine/scene/Scene.h"
+#include "engine/host/CommandLine.h"
+#include "engine/host/PlayInWindow.h"
 
-int main()
+#include <random>
+
+int main(int i_Count, char** i_Arguments)
 {
-    World world({.IsDebugBuild = RAVIX_DEBUG_BUILD});
-    if (!Scene::Load("scenes/Main.json"))
-        return 1;
-    world.Step(1.0f / 60.0f);
-    return 0;
+    HostOptions options{.World = {.Seed = std::random_device()(), .IsDebugBuild = RAVIX_DEBUG_BUILD}};
+    CommandLine commandLine("ravix", "A toy-box brawler. Drag or use WASD to move; J, K and L are the three buttons.");
+    if (const std::optional<int> status = commandLine.AddGameOptions(options).Parse(i_Count, i_Arguments))
+        return *status;
+    return PlayInWindow("Ravix", options) ? 0 : 1;
 }

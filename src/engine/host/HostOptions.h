@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/math/Vector.h"
+#include "engine/scene/World.h"
+
+#include <optional>
+
+struct HostOptions
+{
+    WorldOptions World;
+    std::optional<Vector2Int> Size; ///< Without one a window fits the screen, and any other host is 540 by 960.
+    std::optional<float> Dpi;
+    std::string Locale; ///< Without one a window takes the system's, and any other host "en-US".
+    bool IsOffline = false;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/math/Rect.h"
+
+/// The surface that the game is shown on, in pixels. The host sets it; until then it is a phone of 1080 by 1920.
+namespace Screen
+{
+int Width();
+int Height();
+Vector2 Size();
+void SetSize(const Vector2Int& i_Size);
+
+/// Pixels to the inch. Unless one was set, it is the density at which the screen measures like a phone.
+float Dpi();
+/// 0 stands for a device that reports none.
+void SetDpi(float i_Dpi);
+
+/// The part that no notch or system bar covers.
+Rect SafeArea();
+/// Pixels lost at the left, bottom, right and top.
+void SetSafeInsets(const Vector4& i_Insets);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/render/gl/MeshBuffers.h"
+#include "engine/scene/assets/Asset.h"
+
+#include <span>
+
+class Material;
+
+/// Triangles to draw: part of a model, or made while the game runs. Changing one keeps its storage, so a mesh can be
+/// built again in every frame.
+class Mesh : public Asset
+{
+public:
+    /// As many as the vertex shader has room for.
+    static constexpr size_t MostBones = 64;
+
+    explicit Mesh(MeshData i_Data = {});
+
+    static Mesh* Create(std::string i_Name, MeshData i_Data = {});
+    /// A mesh of the caller's own, with the same geometry and materials.
+    Mesh* Copy() const;
+
+    const MeshData& Data() const { return m_Data; }
+    void Clear();
+
+    const std::vector<Vector3>& Vertices() const { return m_Data.Positions; }
+    void SetVertices(std::span<const Vector3> i_Positions);
+    const std::vector<Vector3>& Normals() const { return m_Data.Normals; }
+    void SetNormals(std::span<const Vector3> i_Normals);
+    const std::vector<Vector2>& UVs() const { return m_Data.UVs; }
+    void SetUVs(std::span<const Vector2> i_UVs);
+
+    /// Makes the mesh one submesh. Triangles that name a vertex which it lacks are an error, and leave it with none.
+    void SetTriangles(std::span<const int> i_Indices);
+    size_t TriangleCount() const { return m_Data.Indices.size() / 3; }
+    void RecalculateNormals();
+
+    /// Always round the present vertices.
+    const Bounds& GetBounds() const { return m_Bounds; }
+    /// For each bone, the box in its own space round the vertices that it moves.
+    std::span<const Bounds> BoneBounds() const { return m_BoneBounds; }
+
+    /// What the model file gives a submesh; it is used where a renderer names no material.
+    Handle<Material> OwnMaterial(size_t i_Submesh) const;
+    void SetOwnMaterials(std::vector<Handle<Material>> i_Materials) { m_OwnMaterials = std::move(i_Materials); }
+
+    /// Draws with the program in use. Needs GL.
+    void Draw(size_t i_Submesh, bool i_IsWire);
+
+private:
+    void measure();
+
+    MeshData m_Data;
+    Bounds m_Bounds;
+    std::vector<Bounds> m_BoneBounds;
+    std::vector<Handle<Material>> m_OwnMaterials;
+    MeshBuffers m_Buffers;
+};

@@ -1,0 +1,93 @@
+#include "engine/render/mesh/SkinnedMeshRenderer.h"
+
+#include "engine/core/data/Fields.h"
+#include "engine/render/DrawQueue.h"
+#include "engine/render/mesh/Mesh.h"
+#include "engine/scene/Transform.h"
+
+REGISTER_TYPE(SkinnedMeshRenderer);
+
+void SkinnedMeshRenderer::Describe(Fields<SkinnedMeshRenderer>& i_Fields)
+{
+    i_Fields.Base<MeshRenderer>()
+        .Add("m_RootBone", &SkinnedMeshRenderer::m_RootBone)
+        .Add("m_Bones", &SkinnedMeshRenderer::m_Bones);
+}
+
+void SkinnedMeshRenderer::SetRootBone(Handle<Transform> i_Bone)
+{
+    m_RootBone = i_Bone;
+    m_BoundMesh = nullptr;
+}
+
+void SkinnedMeshRenderer::SetBones(std::vector<Handle<Transform>> i_Bones)
+{
+    m_Bones = std::move(i_Bones);
+    m_BoundMesh = nullptr;
+}
+
+void SkinnedMeshRenderer::AppendWorldVertices(std::vector<Vector3>& o_Points)
+{
+    if (!hasSkin())
+        return MeshRenderer::AppendWorldVertices(o_Points);
+    pose();
+    const MeshData& data = SharedMesh()->Data();
+    for (size_t vertex = 0; vertex < data.Positions.size(); ++vertex)
+    {
+        Vector3& point = o_Points.emplace_back(Zero);
+        for (int slot = 0; slot < 4; ++slot)
+            for (int axis = 0; axis < 3; ++axis)
+                point[axis] += data.Weights[vertex][slot] * Dot(m_BoneRows[data.Joints[vertex][slot] * 3 + axis],
+                                                                Vector4(data.Positions[vertex], 1.0f));
+    }
+}
+
+void SkinnedMeshRenderer::AddTo(DrawQueue& o_Queue)
+{
+    if (!hasSkin())
+        return MeshRenderer::AddTo(o_Queue);
+    const Bounds bounds = pose();
+    AddSubmeshes(o_Queue, {.Matrix = GetTransform()->LocalToWorld(), .Bones = m_BoneRows}, bounds);
+}
+
+bool SkinnedMeshRenderer::hasSkin() const
+{
+    return SharedMesh() && !SharedMesh()->BoneBounds().empty();
+}
+
+void SkinnedMeshRenderer::bind()
+{
+    m_BoundMesh = SharedMesh();
+    m_BoundBones.clear();
+    for (const std::string& name : m_BoundMesh->Data().BoneNames)
+        m_BoundBones.emplace_back(findBone(name));
+}
+
+Transform* SkinnedMeshRenderer::findBone(const std::string& i_Name) const
+{
+    for (const Handle<Transform>& bone : m_Bones)
+        if (bone && bone->Name() == i_Name)
+            return bone;
+    const SceneObject* top = m_RootBone ? m_RootBone->GetSceneObject() : GetSceneObject()->Parent();
+    const SceneObject* bone = !top || top->Name() == i_Name ? top : top->FindDescendant(i_Name);
+    return bone ? bone->GetTransform() : nullptr;
+}
+
+Bounds SkinnedMeshRenderer::pose()
+{
+    if (m_BoundMesh != SharedMesh())
+        bind();
+    Bounds bounds;
+    m_BoneRows.clear();
+    for (size_t i = 0; i < m_BoundBones.size(); ++i)
+    {
+        // A missing bone leaves its part of the mesh at rest.
+        const Matrix4& bindPose = m_BoundMesh->Data().BindPoses[i];
+        const Matrix4 boneToWorld =
+            m_BoundBones[i] ? m_BoundBones[i]->LocalToWorld() : GetTransform()->LocalToWorld() * glm::inverse(bindPose);
+        const Matrix4 rows = glm::transpose(boneToWorld * bindPose);
+        m_BoneRows.insert(m_BoneRows.end(), {rows[0], rows[1], rows[2]});
+        bounds.Add(m_BoundMesh->BoneBounds()[i].Transformed(boneToWorld));
+    }
+    return bounds;
+}

@@ -1,0 +1,328 @@
+#include "engine/render/model/GltfDocument.h"
+
+#include <glm/gtc/color_space.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/gtx/matrix_decompose.hpp>
+#include <tiny_gltf.h>
+
+#include <cstring>
+#include <numeric>
+
+namespace
+{
+constexpr Vector3 MirrorPoint{-1.0f, 1.0f, 1.0f};
+constexpr Vector4 MirrorRotation{1.0f, -1.0f, -1.0f, 1.0f};
+
+template <typename List>
+bool Has(const List& i_List, int i_Index)
+{
+    return i_Index >= 0 && static_cast<size_t>(i_Index) < i_List.size();
+}
+
+template <typename Stored>
+float ReadNumber(const unsigned char* i_Bytes, bool i_IsNormalized)
+{
+    Stored value;
+    std::memcpy(&value, i_Bytes, sizeof(value));
+    const float range = i_IsNormalized ? static_cast<float>(std::numeric_limits<Stored>::max()) : 1.0f;
+    return static_cast<float>(value) / range;
+}
+
+float ReadNumber(const unsigned char* i_Bytes, const tinygltf::Accessor& i_Accessor)
+{
+    switch (i_Accessor.componentType)
+    {
+    case TINYGLTF_COMPONENT_TYPE_BYTE:
+        return ReadNumber<int8_t>(i_Bytes, i_Accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+        return ReadNumber<uint8_t>(i_Bytes, i_Accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_SHORT:
+        return ReadNumber<int16_t>(i_Bytes, i_Accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+        return ReadNumber<uint16_t>(i_Bytes, i_Accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+        return ReadNumber<uint32_t>(i_Bytes, false);
+    default:
+        return ReadNumber<float>(i_Bytes, false);
+    }
+}
+
+Color ToSrgb(const Vector4& i_Linear)
+{
+    return Color::FromVector(glm::convertLinearToSRGB(i_Linear));
+}
+
+/// Converts a parsed file, trusting none of its indices. After the first problem the result is worthless.
+class GltfConverter
+{
+public:
+    GltfConverter(const tinygltf::Model& i_Model, std::string& o_Problem) : m_Model(i_Model), m_Problem(o_Problem) {}
+
+    GltfDocument Convert()
+    {
+        GltfDocument document;
+        for (const tinygltf::Node& node : m_Model.nodes)
+            document.Nodes.push_back(convertNode(node));
+        linkParents(document.Nodes);
+        for (const tinygltf::Material& material : m_Model.materials)
+            document.Materials.push_back(convertMaterial(material));
+        for (int mesh = 0; Has(m_Model.meshes, mesh); ++mesh)
+            document.Meshes.push_back(convertMesh(mesh));
+        for (const tinygltf::Animation& animation : m_Model.animations)
+            document.Animations.push_back(convertAnimation(animation));
+        return document;
+    }
+
+private:
+    bool require(bool i_Condition, const char* i_Problem)
+    {
+        if (!i_Condition && m_Problem.empty())
+            m_Problem = i_Problem;
+        return i_Condition;
+    }
+
+    /// An accessor's elements; the parts that they lack come from the blank.
+    template <typename Element = Vector4>
+    std::vector<Element> read(int i_Accessor, const Element& i_Blank = Vector4(1.0f))
+    {
+        if (!require(Has(m_Model.accessors, i_Accessor), "an accessor is missing"))
+            return {};
+        const tinygltf::Accessor& accessor = m_Model.accessors[i_Accessor];
+        if (!require(Has(m_Model.bufferViews, accessor.bufferView) && !accessor.sparse.isSparse &&
+                         Has(m_Model.buffers, m_Model.bufferViews[accessor.bufferView].buffer),
+                     "an accessor has no plain buffer"))
+            return {};
+        const tinygltf::BufferView& view = m_Model.bufferViews[accessor.bufferView];
+        const std::vector<unsigned char>& bytes = m_Model.buffers[view.buffer].data;
+        const int partSize = tinygltf::GetComponentSizeInBytes(accessor.componentType);
+        const int partCount = tinygltf::GetNumComponentsInType(accessor.type);
+        const int stride = accessor.ByteStride(view);
+        const size_t start = view.byteOffset + accessor.byteOffset;
+        const size_t largest = std::max({view.byteOffset, accessor.byteOffset, accessor.count});
+        if (!require(stride > 0 && partSize > 0 && partCount > 0 && partCount * sizeof(float) <= sizeof(Element) &&
+                         accessor.count > 0 && largest <= bytes.size() &&
+                         start + (accessor.count - 1) * stride + partCount * partSize <= bytes.size(),
+                     "an accessor doesn't fit its buffer"))
+            return {};
+
+        std::vector<Element> elements(accessor.count, i_Blank);
+        for (size_t i = 0; i < elements.size(); ++i)
+            for (int part = 0; part < partCount; ++part)
+            {
+                const float number = ReadNumber(&bytes[start + i * stride + part * partSize], accessor);
+                if (!require(std::isfinite(number), "a number isn't finite"))
+                    return {};
+                glm::value_ptr(elements[i])[part] = number;
+            }
+        return elements;
+    }
+
+    GltfNode convertNode(const tinygltf::Node& i_Node)
+    {
+        GltfNode node{.Name = i_Node.name, .Children = i_Node.children, .Mesh = i_Node.mesh};
+        require(node.Mesh == -1 || Has(m_Model.meshes, node.Mesh), "a node's mesh is missing");
+        if (i_Node.matrix.size() == 16)
+        {
+            Vector3 skew;
+            Vector4 perspective;
+            glm::decompose(Matrix4(glm::make_mat4(i_Node.matrix.data())), node.Scale, node.Rotation, node.Position,
+                           skew, perspective);
+        }
+        if (i_Node.translation.size() == 3)
+            node.Position = glm::make_vec3(i_Node.translation.data());
+        if (const std::vector<double>& parts = i_Node.rotation; parts.size() == 4)
+            node.Rotation = glm::dquat(parts[3], parts[0], parts[1], parts[2]);
+        if (i_Node.scale.size() == 3)
+            node.Scale = glm::make_vec3(i_Node.scale.data());
+        node.Position *= MirrorPoint;
+        node.Rotation = Normalized(Quaternion(node.Rotation.w, node.Rotation.x, -node.Rotation.y, -node.Rotation.z));
+        return node;
+    }
+
+    void linkParents(std::vector<GltfNode>& o_Nodes)
+    {
+        for (int parent = 0; Has(o_Nodes, parent); ++parent)
+            for (const int child : o_Nodes[parent].Children)
+            {
+                int ancestor = parent;
+                while (ancestor != -1 && ancestor != child)
+                    ancestor = o_Nodes[ancestor].Parent;
+                if (!require(Has(o_Nodes, child) && o_Nodes[child].Parent == -1 && ancestor == -1,
+                             "the nodes don't form a tree"))
+                    return;
+                o_Nodes[child].Parent = parent;
+            }
+    }
+
+    static GltfMaterial convertMaterial(const tinygltf::Material& i_Material)
+    {
+        const std::vector<double>& factor = i_Material.pbrMetallicRoughness.baseColorFactor;
+        return {.Name = i_Material.name,
+                .BaseColor = factor.size() == 4 ? ToSrgb(glm::make_vec4(factor.data())) : Color::White,
+                .IsBlended = i_Material.alphaMode == "BLEND",
+                .IsDoubleSided = i_Material.doubleSided};
+    }
+
+    GltfMesh convertMesh(int i_Mesh)
+    {
+        GltfMesh mesh{.Name = m_Model.meshes[i_Mesh].name};
+        for (const tinygltf::Primitive& primitive : m_Model.meshes[i_Mesh].primitives)
+        {
+            require(primitive.material == -1 || Has(m_Model.materials, primitive.material), "a material is missing");
+            mesh.Materials.push_back(primitive.material);
+            appendPrimitive(primitive, mesh.Data);
+        }
+        const auto user = std::ranges::find(m_Model.nodes, i_Mesh, &tinygltf::Node::mesh);
+        if (user != m_Model.nodes.end() && user->skin != -1)
+            attachSkin(user->skin, mesh.Data);
+        return mesh;
+    }
+
+    /// Appends one vertex attribute, with the filler for the vertices of primitives that lack it.
+    template <typename Value, typename Converter>
+    void appendAttribute(const tinygltf::Primitive& i_Primitive, const char* i_Name, const MeshData& i_Mesh,
+                         size_t i_FirstVertex, std::vector<Value>& o_Values, const Value& i_Filler, Converter i_Convert)
+    {
+        if (const auto found = i_Primitive.attributes.find(i_Name); found != i_Primitive.attributes.end())
+        {
+            o_Values.resize(i_FirstVertex, i_Filler);
+            for (const Vector4& element : read(found->second))
+                o_Values.push_back(i_Convert(element));
+            require(o_Values.size() == i_Mesh.Positions.size(), "a mesh's attributes differ in length");
+        }
+        else if (!o_Values.empty())
+            o_Values.resize(i_Mesh.Positions.size(), i_Filler);
+    }
+
+    void appendPrimitive(const tinygltf::Primitive& i_Primitive, MeshData& o_Mesh)
+    {
+        if (!require(i_Primitive.mode == TINYGLTF_MODE_TRIANGLES && i_Primitive.attributes.contains("POSITION"),
+                     "a mesh isn't made of triangles"))
+            return;
+        const size_t first = o_Mesh.Positions.size();
+        const auto append = [&](const char* i_Name, auto& o_Values, auto i_Filler, auto i_Convert) {
+            appendAttribute(i_Primitive, i_Name, o_Mesh, first, o_Values, i_Filler, i_Convert);
+        };
+        const auto mirror = [](const Vector4& i_Point) { return Vector3(i_Point) * MirrorPoint; };
+        append("POSITION", o_Mesh.Positions, Zero, mirror);
+        append("NORMAL", o_Mesh.Normals, Up, mirror);
+        append("COLOR_0", o_Mesh.Colors, glm::u8vec4(255),
+               [](const Vector4& i_Rgba) { return ToSrgb(i_Rgba).Bytes(); });
+        append("TEXCOORD_0", o_Mesh.UVs, Vector2(0.0f),
+               [](const Vector4& i_UV) { return Vector2(i_UV.x, 1 - i_UV.y); });
+        append("JOINTS_0", o_Mesh.Joints, glm::u8vec4(0),
+               [](const Vector4& i_Joints) { return glm::u8vec4(glm::clamp(i_Joints, 0.0f, 255.0f)); });
+        append("WEIGHTS_0", o_Mesh.Weights, Vector4(1.0f, 0.0f, 0.0f, 0.0f), std::identity());
+        appendTriangles(i_Primitive.indices, static_cast<uint32_t>(first), o_Mesh);
+    }
+
+    void appendTriangles(int i_Accessor, uint32_t i_FirstVertex, MeshData& o_Mesh)
+    {
+        const size_t vertexCount = o_Mesh.Positions.size() - i_FirstVertex;
+        std::vector<uint32_t> indices;
+        if (i_Accessor == -1)
+        {
+            indices.resize(vertexCount);
+            std::iota(indices.begin(), indices.end(), i_FirstVertex);
+        }
+        else
+            for (const Vector4& index : read(i_Accessor))
+                if (require(index.x >= 0.0f && index.x < static_cast<float>(vertexCount), "an index is out of range"))
+                    indices.push_back(i_FirstVertex + static_cast<uint32_t>(index.x));
+
+        const auto firstIndex = static_cast<uint32_t>(o_Mesh.Indices.size());
+        for (size_t i = 0; i + 2 < indices.size(); i += 3)
+            o_Mesh.Indices.insert(o_Mesh.Indices.end(), {indices[i], indices[i + 2], indices[i + 1]});
+        o_Mesh.Submeshes.push_back({firstIndex, static_cast<uint32_t>(o_Mesh.Indices.size()) - firstIndex});
+    }
+
+    void attachSkin(int i_Skin, MeshData& o_Mesh)
+    {
+        if (!require(Has(m_Model.skins, i_Skin), "a skin is missing"))
+            return;
+        const tinygltf::Skin& skin = m_Model.skins[i_Skin];
+        for (const int joint : skin.joints)
+            if (require(Has(m_Model.nodes, joint), "a bone is missing"))
+                o_Mesh.BoneNames.push_back(m_Model.nodes[joint].name);
+
+        o_Mesh.BindPoses = skin.inverseBindMatrices == -1 ? std::vector(skin.joints.size(), Matrix4(1.0f))
+                                                          : read(skin.inverseBindMatrices, Matrix4(1.0f));
+        const Matrix4 mirror = ComposeMatrix(Zero, Identity, MirrorPoint);
+        for (Matrix4& pose : o_Mesh.BindPoses)
+            pose = mirror * pose * mirror;
+
+        const auto namesBones = [&](glm::u8vec4 i_Joints) {
+            return std::max({i_Joints.x, i_Joints.y, i_Joints.z, i_Joints.w}) < skin.joints.size();
+        };
+        require(o_Mesh.BindPoses.size() == skin.joints.size() && !o_Mesh.Joints.empty() && !o_Mesh.Weights.empty() &&
+                    std::ranges::all_of(o_Mesh.Joints, namesBones),
+                "a skin doesn't match its mesh");
+    }
+
+    GltfAnimation convertAnimation(const tinygltf::Animation& i_Animation)
+    {
+        GltfAnimation animation{.Name = i_Animation.name};
+        for (const std::string& key : i_Animation.extras.Keys())
+        {
+            const tinygltf::Value& value = i_Animation.extras.Get(key);
+            if (value.IsBool())
+                animation.Extras[key] = value.Get<bool>() ? 1.0f : 0.0f;
+            else if (value.IsNumber())
+                animation.Extras[key] = static_cast<float>(value.GetNumberAsDouble());
+        }
+        for (const tinygltf::AnimationChannel& channel : i_Animation.channels)
+            if (channel.target_path != "weights" &&
+                require(Has(i_Animation.samplers, channel.sampler) && Has(m_Model.nodes, channel.target_node),
+                        "a channel lacks its keys or its node"))
+                animation.Channels.push_back(convertChannel(channel, i_Animation.samplers[channel.sampler]));
+        return animation;
+    }
+
+    GltfChannel convertChannel(const tinygltf::AnimationChannel& i_Channel, const tinygltf::AnimationSampler& i_Keys)
+    {
+        GltfChannel channel{.Node = i_Channel.target_node, .IsStepped = i_Keys.interpolation == "STEP"};
+        Vector4 mirror(MirrorPoint, 0.0f);
+        if (i_Channel.target_path == "rotation")
+        {
+            channel.Property = GltfChannel::eProperty::Rotation;
+            mirror = MirrorRotation;
+        }
+        else if (i_Channel.target_path == "scale")
+        {
+            channel.Property = GltfChannel::eProperty::Scale;
+            mirror = Vector4(One, 0.0f);
+        }
+
+        for (const Vector4& time : read(i_Keys.input))
+            channel.Times.push_back(time.x);
+        // A spline stores each key between its two tangents.
+        const size_t step = i_Keys.interpolation == "CUBICSPLINE" ? 3 : 1;
+        const std::vector<Vector4> values = read(i_Keys.output);
+        for (size_t i = step / 2; i < values.size(); i += step)
+            channel.Values.push_back(values[i] * mirror);
+        require(channel.Times.size() == channel.Values.size() && std::ranges::is_sorted(channel.Times),
+                "a channel's keys don't match its times");
+        return channel;
+    }
+
+    const tinygltf::Model& m_Model;
+    std::string& m_Problem;
+};
+}
+
+std::optional<GltfDocument> GltfDocument::Read(std::string_view i_Bytes, std::string& o_Problem)
+{
+    tinygltf::Model model;
+    std::string warning;
+    o_Problem.clear();
+    if (!tinygltf::TinyGLTF().LoadBinaryFromMemory(&model, &o_Problem, &warning,
+                                                   reinterpret_cast<const unsigned char*>(i_Bytes.data()),
+                                                   static_cast<unsigned>(i_Bytes.size())))
+    {
+        o_Problem = o_Problem.empty() ? "not a glTF file" : o_Problem.substr(0, o_Problem.find('\n'));
+        return std::nullopt;
+    }
+    o_Problem.clear();
+    GltfDocument document = GltfConverter(model, o_Problem).Convert();
+    return o_Problem.empty() ? std::optional(std::move(document)) : std::nullopt;
+}
