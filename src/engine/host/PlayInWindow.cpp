@@ -1,5 +1,6 @@
 #include "engine/host/PlayInWindow.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/text/Locale.h"
 #include "engine/host/FrameDrawer.h"
 #include "engine/host/Host.h"
@@ -78,6 +79,7 @@ bool PlayInWindow(const std::string& i_Title, HostOptions i_Options)
     World::Get<FrameDrawer>().Draw = [&device] { device.Present(); };
     Device::SetOperatingSystem(Desktop::SystemName());
     Device::SetUrlOpener(Desktop::OpenUrl);
+    AudioMixer::Get().OpenDevice();
     if (!host.Start())
         return false;
     RunUntilClosed(host.GetWorld(), device.GetWindow());
