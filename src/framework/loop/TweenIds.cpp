@@ -1,0 +1,22 @@
+#include "framework/loop/TweenIds.h"
+
+#include <algorithm>
+
+std::span<const int> TweenIdsBase::IdsToExcludeFromGameReset()
+{
+    static constexpr auto m_IdsToExcludeFromGameReset = [] {
+        std::array<int, IdsBase.size() + TweenIds::Ids.size()> ids{};
+        std::ranges::copy(TweenIds::Ids, std::ranges::copy(IdsBase, ids.begin()).out);
+        return ids;
+    }();
+    return m_IdsToExcludeFromGameReset;
+}
+
+std::span<const Enumerator> TweenIdsBase::Choices()
+{
+    static constexpr Enumerator Presets[] = {{"Example", TweenIds::Example},
+                                             {"RateUsRays", RateUsRays},
+                                             {"NoKillOnReset", NoKillOnReset},
+                                             {"Default", Default}};
+    return Presets;
+}

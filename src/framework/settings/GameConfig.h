@@ -1,0 +1,57 @@
+#pragma once
+
+#include "framework/services/SingletonAsset.h"
+#include "framework/settings/AudioVariablesEditor.h"
+#include "framework/settings/DebugVariablesEditor.h"
+#include "framework/settings/GamePlayVariableEditor.h"
+#include "framework/settings/HUDVariablesEditor.h"
+#include "framework/settings/InputVariablesEditor.h"
+#include "framework/settings/LevelVariablesEditor.h"
+#include "framework/settings/MenuVariablesEditor.h"
+#include "framework/settings/PlayerVariablesEditor.h"
+
+namespace RavixSDK
+{
+class GameConfig;
+
+// Sections that have no settings yet.
+struct CameraVariablesEditorBase
+{
+};
+
+struct CameraVariablesEditor : CameraVariablesEditorBase
+{
+};
+
+struct HapticVariablesEditorBase
+{
+};
+
+struct HapticsVariablesEditor : HapticVariablesEditorBase
+{
+};
+
+class GameConfigBase : public SingletonAsset<GameConfig>
+{
+};
+
+/// The game's tunable values: content/resources/GameConfig.json.
+class GameConfig : public GameConfigBase
+{
+public:
+    GameConfig();
+    static void Describe(Fields<GameConfig>& i_Fields);
+
+    DebugVariablesEditor Debug;
+    InputVariablesEditor Input;
+    LevelVariablesEditor Levels;
+    GamePlayVariableEditor GamePlay;
+    HUDVariablesEditor HUD;
+    MenuVariablesEditor Menus;
+    PlayerVariablesEditor Player;
+    CameraVariablesEditor Camera;
+    HapticsVariablesEditor Haptic;
+    AudioVariablesEditor Audio;
+    std::shared_ptr<Ravix::Game::Shops::ShopEditor> Shops;
+};
+}
