@@ -22,7 +22,8 @@ auto Enroller(const SceneObject& i_Template)
         if (poolable)
             poolable->SetPoolID(id);
         else
-            Log::Error("Trying to Runtime Pool an Object that doesn't inherit from IPoolObject. Template Name {}", name);
+            Log::Error("Trying to Runtime Pool an Object that doesn't inherit from IPoolObject. Template Name {}",
+                       name);
         return poolable != nullptr;
     };
 }

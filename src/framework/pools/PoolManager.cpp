@@ -23,7 +23,8 @@ void PoolManager::OnEnabled()
     m_RuntimePool.clear();
     for (TPoolItem* item : items())
         if (item->Size() > 0)
-            item->Initialize(item->Holder() ? *item->Holder() : *SceneObject::Create(item->HolderName(), GetTransform()));
+            item->Initialize(item->Holder() ? *item->Holder()
+                                            : *SceneObject::Create(item->HolderName(), GetTransform()));
 }
 
 void PoolManager::OnDisabled()
@@ -53,7 +54,8 @@ PoolData& PoolManager::poolOf(SceneObject& i_Template)
         m_RunTimeContainer = SceneObject::Create("Runtime Pool Container", GetTransform())->GetTransform();
         m_RunTimeContainer->SetPose(Zero, Identity);
     }
-    return m_RuntimePool.try_emplace(i_Template.InstanceId(), i_Template, FirstCapacity, m_RunTimeContainer).first->second;
+    return m_RuntimePool.try_emplace(i_Template.InstanceId(), i_Template, FirstCapacity, m_RunTimeContainer)
+        .first->second;
 }
 
 void PoolManager::onGameReset()

@@ -18,7 +18,8 @@ public:
     void OnEnabled() override;
     void OnDisabled() override;
 
-    /// A copy of the template from its own pool, with any placement that `PoolData::Get` takes. Null without a template.
+    /// A copy of the template from its own pool, with any placement that `PoolData::Get` takes. Null without a
+    /// template.
     template <class... Placement>
     SceneObject* Get(SceneObject* i_Template, Placement&&... i_Placement)
     {

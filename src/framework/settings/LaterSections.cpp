@@ -7,9 +7,7 @@ namespace RavixSDK
 {
 REGISTER_TYPE(GameConfig);
 
-GameConfig::GameConfig()
-{
-}
+GameConfig::GameConfig() {}
 
 void GameConfig::Describe(Fields<GameConfig>& i_Fields)
 {
@@ -23,21 +21,13 @@ void GameConfig::Describe(Fields<GameConfig>& i_Fields)
         .Add("Audio", &GameConfig::Audio);
 }
 
-GamePlayVariableEditor::GamePlayVariableEditor()
-{
-}
+GamePlayVariableEditor::GamePlayVariableEditor() {}
 
-void GamePlayVariableEditor::Describe(Fields<GamePlayVariableEditor>&)
-{
-}
+void GamePlayVariableEditor::Describe(Fields<GamePlayVariableEditor>&) {}
 
-void DebugVariablesEditor::describeLaterFields(Fields<DebugVariablesEditor>&)
-{
-}
+void DebugVariablesEditor::describeLaterFields(Fields<DebugVariablesEditor>&) {}
 
-void LevelVariablesEditor::describeLaterFields(Fields<LevelVariablesEditor>&)
-{
-}
+void LevelVariablesEditor::describeLaterFields(Fields<LevelVariablesEditor>&) {}
 
 void HUDVariableEditorBase::Describe(Fields<HUDVariableEditorBase>& i_Fields)
 {
@@ -52,7 +42,5 @@ void PlayerVariablesEditor::Describe(Fields<PlayerVariablesEditor>& i_Fields)
         .Add("BufferWindow", &PlayerVariablesEditor::BufferWindow);
 }
 
-void AudioVariablesEditorBase::Describe(Fields<AudioVariablesEditorBase>&)
-{
-}
+void AudioVariablesEditorBase::Describe(Fields<AudioVariablesEditorBase>&) {}
 }

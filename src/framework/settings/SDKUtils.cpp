@@ -58,8 +58,8 @@ void SDKUtils::CopyFolder(const std::string& i_SourceFolder, const std::string& 
         return Log::Error("Can't copy {} to {}: {}", i_SourceFolder, i_DestFolder, error.message());
 
     std::ranges::sort(entries);
-    const auto folders = std::stable_partition(entries.begin(), entries.end(),
-                                               [&](const fs::path& i_Path) { return !fs::is_directory(i_Path, error); });
+    const auto folders = std::stable_partition(
+        entries.begin(), entries.end(), [&](const fs::path& i_Path) { return !fs::is_directory(i_Path, error); });
     const auto options = i_Overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::skip_existing;
     for (auto entry = entries.begin(); entry != entries.end(); ++entry)
     {

@@ -32,12 +32,13 @@ void TimeManager::SetSmoothTimeScale(float i_TimeScale, float i_Transition, floa
     SetSmoothTimeScale(i_TimeScale, i_Transition, i_Duration, 0.0f, i_Layer);
 }
 
-void TimeManager::SetSmoothTimeScale(float i_TimeScale, float i_Transition, float i_Duration, float i_Delay, int i_Layer)
+void TimeManager::SetSmoothTimeScale(float i_TimeScale, float i_Transition, float i_Duration, float i_Delay,
+                                     int i_Layer)
 {
     if (i_Transition < EPSILON)
         return SetTimeScale(i_TimeScale, i_Duration, i_Layer);
-    m_TimeScales.Set(i_Layer,
-                     {i_TimeScale, Time::Scale(), i_Transition, Time::PreciseNow(eClock::Unscaled), i_Duration, i_Delay});
+    m_TimeScales.Set(
+        i_Layer, {i_TimeScale, Time::Scale(), i_Transition, Time::PreciseNow(eClock::Unscaled), i_Duration, i_Delay});
 }
 
 void TimeManager::recalculate()
