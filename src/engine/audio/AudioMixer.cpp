@@ -8,7 +8,7 @@
 namespace
 {
 /// Seconds queued beyond a frame's length: the device takes its samples in blocks.
-constexpr float QueueMargin = 0.025f;
+constexpr float QueueMargin = 0.035f;
 constexpr float LongestQueue = 0.15f;
 
 /// Leaves ordinary levels as they are and rounds off peaks, so that many hits at once don't crackle.

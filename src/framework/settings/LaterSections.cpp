@@ -1,5 +1,7 @@
 // Makes and describes the settings whose types belong to later folders.
 
+#include "audio/channels/AudioEmitter.h"
+#include "engine/audio/AudioMixerGroup.h"
 #include "engine/core/data/Fields.h"
 #include "framework/settings/GameConfig.h"
 
@@ -42,5 +44,12 @@ void PlayerVariablesEditor::Describe(Fields<PlayerVariablesEditor>& i_Fields)
         .Add("BufferWindow", &PlayerVariablesEditor::BufferWindow);
 }
 
-void AudioVariablesEditorBase::Describe(Fields<AudioVariablesEditorBase>&) {}
+void AudioVariablesEditorBase::Describe(Fields<AudioVariablesEditorBase>& i_Fields)
+{
+    i_Fields.Add("EmitterTemplate", &AudioVariablesEditorBase::EmitterTemplate)
+        .Add("SoundEffectMixer", &AudioVariablesEditorBase::SoundEffectMixer)
+        .Add("MusicMixer", &AudioVariablesEditorBase::MusicMixer)
+        .Add("AmbientMixer", &AudioVariablesEditorBase::AmbientMixer)
+        .Add("UIMixer", &AudioVariablesEditorBase::UIMixer);
+}
 }
