@@ -13,7 +13,6 @@ from modelling.shapes import ball, curve, lathe, loft, oval, plate, tube
 INK, WHITE, GOLD, STEEL = "#241B3A", "#FBF7EF", "#FFC531", "#C3CEDF"
 REST = {name: np.array(matrix) for name, matrix in rig.rest_matrices().items()}
 SHOULDER, ARM = REST["LeftUpperArm"][:3, 3], REST["LeftUpperArm"][:3, 0]
-ARM_LENGTH = rig.UPPER_ARM + rig.LOWER_ARM
 LEG_X, HIP_Y, KNEE_Y = *REST["LeftUpperLeg"][:2, 3], REST["LeftLowerLeg"][1, 3]
 FRONT = beyond((0, 0, 0), (0, 0, 1))
 
@@ -93,13 +92,13 @@ def flexible(mesh):
     arm = ramp(-0.09, 0.07, reach) * ramp(-0.18 - slack, -0.09 - slack, lift) * ramp(0.14, 0.27, np.abs(x))
     collar = (1 - arm) * ramp(0.08, 0.24, np.abs(x)) * ramp(1.08, 1.24, y)
     leg = (1 - arm) * ramp(-0.09, 0.1, HIP_Y - y + 0.45 * (np.minimum(np.abs(x), 0.2) - LEG_X))
-    elbow, wrist = ramp(-0.06, 0.06, reach - rig.UPPER_ARM), ramp(-0.05, 0.03, reach - ARM_LENGTH)
+    elbow = ramp(-0.06, 0.06, reach - rig.UPPER_ARM)
     knee, ankle = ramp(0.07, -0.07, y - KNEE_Y), ramp(0.24, 0.13, y)
     shares = list(_spine(1 - arm - collar - leg, y))
     crotch = 0.005 + 0.04 * ramp(0.6, 0.72, y)
     for side, half in (("Left", ramp(-crotch, crotch, x)), ("Right", ramp(crotch, -crotch, x))):
         shares.append((f"{side}Shoulder", collar * half))
-        shares += _chain(arm * half, [f"{side}UpperArm", f"{side}LowerArm", f"{side}Hand"], [elbow, wrist])
+        shares += _chain(arm * half, [f"{side}UpperArm", f"{side}LowerArm"], [elbow])
         shares += _chain(leg * half, [f"{side}UpperLeg", f"{side}LowerLeg", f"{side}Foot"], [knee, ankle])
     return _weighted(mesh, shares)
 
@@ -142,8 +141,12 @@ def fist(colour, back=None):
 
 
 def fists(colour, back=None, cuff=None):
-    wrist = [sleeve([(0.06, -0.1), (0.094, -0.09), (0.09, -0.01), (0.05, 0.01)], cuff)] if cuff else []
-    return on_both("Hand", fist(colour, back), *wrist)
+    """A cuff rides on the forearm, since an armed wrist bends a long way."""
+    hands = on_both("Hand", fist(colour, back))
+    if not cuff:
+        return hands
+    wrist = sleeve([(0.06, -0.1), (0.094, -0.09), (0.09, -0.01), (0.05, 0.01)], cuff)
+    return hands + on_both("LowerArm", wrist.at(rig.LOWER_ARM))
 
 
 def shoes(colour, sole, toe=None):
