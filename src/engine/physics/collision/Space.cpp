@@ -1,7 +1,5 @@
 #include "engine/physics/collision/Space.h"
 
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
-
 namespace Collision
 {
 namespace
@@ -31,10 +29,7 @@ struct BodyCollector final : btBroadphaseAabbCallback
 
 struct HitCollector final : btCollisionWorld::RayResultCallback
 {
-    explicit HitCollector(std::vector<Space::RayHit>& o_Hits) : Hits(o_Hits)
-    {
-        m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-    }
+    explicit HitCollector(std::vector<Space::RayHit>& o_Hits) : Hits(o_Hits) {}
 
     /// Leaves the fraction of the ray in `Travel`.
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& i_Result, bool i_IsWorldNormal) override
