@@ -1,5 +1,6 @@
 #include "framework/utils/ProjectUtils.h"
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/core/math/Random.h"
 #include "engine/core/text/NumberFormat.h"
 
@@ -9,6 +10,8 @@ namespace Ravix::Game::Utils::ProjectUtils
 {
 namespace
 {
+constexpr float ClipFrameRate = 30.0f;
+
 /// The colours are in the order of the enumeration.
 template <class Enum>
 Color ColorOf(Enum i_Value, std::initializer_list<Color> i_Colors)
@@ -24,6 +27,11 @@ float RoundToNearestFrame(float i_MaxFrames, float i_Value)
         return 0.0f;
     const float step = 1.0f / (i_MaxFrames - 1.0f);
     return step * static_cast<float>(Math::RoundToInt(i_Value / step));
+}
+
+int GetClipFrames(const AnimationClip* i_Clip)
+{
+    return i_Clip ? Math::FloorToInt(i_Clip->Length() * ClipFrameRate) : 0;
 }
 
 Quaternion SmoothDamp(const Quaternion& i_Current, const Quaternion& i_Target, Quaternion& o_Velocity,
