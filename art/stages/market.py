@@ -94,7 +94,7 @@ def build():
     stage = Diorama("Skirmash", (13, 15), light, ("#4FA5EC", "#FCEBCB"), (18, 75))
     stage.spawns = [(0, -3.2), (0, 1), (-2, 2.6), (1.6, 5), (3.4, -0.6), (-1.4, 5.6)]
 
-    rosette = [polar(2.9, -15 * k) for k in range(24)]
+    rosette = [polar(2.85, -15 * k) for k in range(24)]
     stage.tiles(
         (-6.6, 6.6, -7.6, 7.6), (11, 19), ["#B8AE98", "#B0A690", "#BEB5A0", "#B8A68C"], "#988E7C", 0.5, rosette, 0.025
     )

@@ -84,7 +84,7 @@ def build():
     stage = Diorama("Versus", (9, 11), light, ("#3B3486", "#E893A6"), (14, 62))
     stage.spawns = [(0, -2), (0, 2)]
 
-    pad = [polar(3.3, -11.25 * k) for k in range(32)]
+    pad = [polar(3.25, -11.25 * k) for k in range(32)]
     stage.tiles((-6.6, 6.6, -7, 9.4), (11, 14), ["#A09EB8", "#9997B2", "#A6A2BA"], "#807E9C", hole=pad, variation=0.02)
     for outer, inner, colours in (
         (3.3, 3.1, CHALK),

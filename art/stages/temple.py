@@ -87,7 +87,7 @@ def build():
     stage = Diorama("Skirmash", (13, 15), light, ("#69BDB8", "#E3EDBE"), (15, 58))
     stage.spawns = [(0, -3.2), (0, 1), (2, 2.8), (-1.4, 4.8), (-3.2, -0.8), (1.6, 5.6)]
 
-    disc = [polar(3, -22.5 * k) for k in range(16)]
+    disc = [polar(2.95, -22.5 * k) for k in range(16)]
     stage.tiles(
         (-7.2, 7.2, -8, 10.4), (12, 15), ["#BAB6A4", "#B0AE9E", "#C2BBA6", "#BAB6A4", "#ACB298"], "#889A72", hole=disc
     )
