@@ -8,8 +8,8 @@
 
 namespace
 {
-constexpr Color DefaultShade{0.66f, 0.62f, 0.80f};
-constexpr Color DefaultRim{1.0f, 0.97f, 0.90f, 0.32f};
+constexpr Color DefaultShade{0.74f, 0.68f, 0.86f};
+constexpr Color DefaultRim{1.0f, 0.97f, 0.92f, 0.3f};
 /// The share of a lit surface's brightness that doesn't come from the main light.
 constexpr float Ambient = 0.38f;
 

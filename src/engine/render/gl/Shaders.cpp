@@ -86,11 +86,11 @@ void main()
     color *= texture(u_Texture, v_UV);
 #endif
 #ifdef TOON
-    float lit = smoothstep(0.04, 0.14, v_Light.x);
+    float lit = clamp((v_Light.x - 0.14) * 14.0, 0.0, 1.0);
     // A slight gradient inside each tone keeps the form from going flat.
-    vec3 tone = mix(u_ShadeColor, u_LitColor, lit) * (0.96 + 0.05 * v_Light.x + 0.04 * v_Light.z);
-    float rim = smoothstep(0.60, 0.70, v_Light.y) * clamp(0.6 + 0.8 * v_Light.z, 0.0, 1.0);
-    vec3 shaded = color.rgb * tone + u_RimColor * rim * (0.5 + 0.5 * color.rgb);
+    vec3 tone = mix(u_ShadeColor, u_LitColor, lit) * (0.91 + 0.12 * v_Light.x + 0.03 * v_Light.z);
+    float rim = clamp((v_Light.y - 0.52) * 9.0, 0.0, 1.0) * clamp(0.7 + 0.9 * v_Light.z, 0.0, 1.0);
+    vec3 shaded = color.rgb * tone + u_RimColor * rim * (0.6 + 0.4 * color.rgb);
     color.rgb = mix(u_FogColor, mix(shaded, u_Flash.rgb, u_Flash.a), v_Light.w);
 #endif
     o_Color = color;

@@ -173,7 +173,11 @@ private:
             appendPrimitive(primitive, mesh.Data);
         }
         const auto user = std::ranges::find(m_Model.nodes, i_Mesh, &tinygltf::Node::mesh);
-        if (user != m_Model.nodes.end() && user->skin != -1)
+        if (user == m_Model.nodes.end())
+            return mesh;
+        if (mesh.Name.empty())
+            mesh.Name = user->name;
+        if (user->skin != -1)
             attachSkin(user->skin, mesh.Data);
         return mesh;
     }

@@ -27,7 +27,7 @@ struct GltfMaterial
 
 struct GltfMesh
 {
-    std::string Name;
+    std::string Name;           ///< Its node's, when the file gives it none.
     MeshData Data;              ///< With the bones of the skin that it is used with, if any.
     std::vector<int> Materials; ///< One for each submesh; -1 where it names none.
 };

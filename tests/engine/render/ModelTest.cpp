@@ -1,0 +1,153 @@
+#include "engine/core/Files.h"
+#include "engine/render/ModelPreview.h"
+#include "engine/render/mesh/Mesh.h"
+#include "engine/render/mesh/SkinnedMeshRenderer.h"
+#include "engine/render/model/GltfDocument.h"
+#include "engine/render/texture/Sprite.h"
+#include "support/WorldTest.h"
+
+#include <gmock/gmock.h>
+
+namespace
+{
+constexpr std::string_view Rookie = "models/skins/Rookie.glb";
+
+class ModelTest : public WorldTest
+{
+protected:
+    static std::string ModelBytes() { return *Files::Read(Resources::FullPath(Rookie)); }
+
+    static Bounds PosedBounds(const SceneObject& i_Model)
+    {
+        std::vector<Vector3> points;
+        i_Model.GetComponentInChildren<MeshRenderer>()->AppendWorldVertices(points);
+        Bounds bounds;
+        for (const Vector3& point : points)
+            bounds.Add(point);
+        return bounds;
+    }
+
+    /// The box, in pixels, round what isn't transparent.
+    static Bounds Coverage(const Bitmap& i_Picture)
+    {
+        Bounds bounds;
+        for (int y = 0; y < i_Picture.Height(); ++y)
+            for (int x = 0; x < i_Picture.Width(); ++x)
+                if (i_Picture.At(x, y).a > 0)
+                    bounds.Add(Vector3(x + 0.5f, y + 0.5f, 0.0f));
+        return bounds;
+    }
+};
+}
+
+TEST_F(ModelTest, AModelArrivesLeftHandedWithItsFacesOutward)
+{
+    const SceneObject* model = Instantiate(Resources::Load<SceneObject>(Rookie));
+    EXPECT_GT(model->FindDescendant("RightHand")->GetTransform()->Position().x, 0.3f);
+
+    const Mesh* mesh = Resources::Load<Mesh>("models/skins/Rookie.glb#Body");
+    EXPECT_LT(Distance(PosedBounds(*model).Max, mesh->GetBounds().Max), 0.01f) << "at rest the skin changes nothing";
+
+    Mesh* copy = mesh->Copy();
+    copy->RecalculateNormals();
+    float agreement = 0.0f;
+    for (size_t i = 0; i < mesh->Normals().size(); ++i)
+        agreement += Dot(mesh->Normals()[i], copy->Normals()[i]);
+    EXPECT_GT(agreement / static_cast<float>(mesh->Normals().size()), 0.8f);
+}
+
+TEST_F(ModelTest, AnotherSkinFollowsTheSameBones)
+{
+    const SceneObject* model = Instantiate(Resources::Load<SceneObject>(Rookie));
+    PosedBounds(*model);
+    Mesh* knight = Resources::Load<Mesh>("models/skins/Knight.glb");
+    model->GetComponentInChildren<SkinnedMeshRenderer>()->SetSharedMesh(knight);
+    model->FindDescendant("Head")->GetTransform()->Translate(Up, eSpace::World);
+
+    EXPECT_NEAR(PosedBounds(*model).Max.y, knight->GetBounds().Max.y + 1.0f, 0.01f);
+    EXPECT_NEAR(PosedBounds(*model).Min.y, knight->GetBounds().Min.y, 0.01f);
+}
+
+TEST_F(ModelTest, ADamagedFileLogsOneErrorThatNamesIt)
+{
+    const std::pair<std::string, std::string> files[] = {
+        {"Empty.glb", ""}, {"Cut.glb", ModelBytes().substr(0, 9000)}, {"Text.png", "not a picture"}};
+    for (const auto& [name, bytes] : files)
+    {
+        WriteContent(name, bytes);
+        EXPECT_EQ(Resources::Load<Asset>(name), nullptr);
+        EXPECT_EQ(Resources::Load<Asset>(name), nullptr);
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(name)));
+    }
+}
+
+TEST_F(ModelTest, NoChangedDigitYieldsAMeshThatPointsOutsideItself)
+{
+    const std::string original = ModelBytes();
+    const size_t accessors = original.find("\"accessors\"");
+    int refused = 0;
+    for (size_t at = accessors; at < accessors + 900; ++at)
+    {
+        if (original[at] < '0' || original[at] > '9')
+            continue;
+        std::string bytes = original;
+        bytes[at] = bytes[at] == '9' ? '1' : '9';
+        std::string problem;
+        const std::optional<GltfDocument> document = GltfDocument::Read(bytes, problem);
+        refused += !document;
+        if (!document)
+            continue;
+        const MeshData& mesh = document->Meshes[0].Data;
+        ASSERT_LT(std::ranges::max(mesh.Indices), mesh.Positions.size()) << at;
+        ASSERT_EQ(mesh.Weights.size(), mesh.Positions.size()) << at;
+    }
+    EXPECT_GT(refused, 10);
+}
+
+TEST_F(ModelTest, TrianglesBeyondTheVerticesAreRefused)
+{
+    Mesh* mesh = Mesh::Create("Ribbon");
+    mesh->SetVertices(std::array{Zero, Up, Right});
+    mesh->SetTriangles(std::array{0, 1, 3});
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(mesh->TriangleCount(), 0u);
+
+    mesh->SetTriangles(std::array{0, 1, 2});
+    mesh->SetVertices(std::array{Zero, Up});
+    EXPECT_EQ(mesh->TriangleCount(), 0u);
+}
+
+TEST_F(ModelTest, APictureKeepsItsRowsAndTakesItsBorderFromTheSidecar)
+{
+    Bitmap picture(2, 3, Pixel(10, 20, 30, 40));
+    picture.At(1, 0) = Pixel(255);
+    ASSERT_TRUE(picture.SavePng(TempFolder() + "/a.png"));
+    WriteContent("Panel.png", *Files::Read(TempFolder() + "/a.png"));
+    WriteContent("Panel.png.meta", R"({"Border": [1, 2, 3, 4]})");
+
+    const Sprite* sprite = Resources::Load<Sprite>("Panel.png");
+    EXPECT_TRUE(std::ranges::equal(sprite->Pixels().Pixels(), picture.Pixels()));
+    EXPECT_EQ(sprite->Border(), Vector4(1, 2, 3, 4));
+}
+
+TEST_F(ModelTest, APreviewFramesTheModelWhereverItStands)
+{
+    SceneObject* model = Instantiate(Resources::Load<SceneObject>(Rookie), {40, -7, 3}, Identity);
+    ModelPreview preview{.Size = {200, 100}, .IsTransparent = true, .ViewDirection = Back, .Margin = 0.1f};
+    for (const bool isOrthographic : {false, true})
+    {
+        preview.IsOrthographic = isOrthographic;
+        const Bounds covered = Coverage(preview.Render(*model));
+        EXPECT_NEAR(covered.Size().y, 80.0f, 5.0f);
+        EXPECT_LT(Distance(covered.Center(), {100, 50, 0}), 3.0f);
+    }
+
+    preview.ZoomLevel = -1.0f;
+    preview.PanOffset = {0.25f, 0.0f};
+    const Bounds covered = Coverage(preview.Render(*model));
+    EXPECT_NEAR(covered.Size().y, 40.0f, 3.0f);
+    EXPECT_NEAR(covered.Center().x, 150.0f, 2.0f);
+
+    const ModelPreview onRed{.Size = {8, 8}, .BackgroundColor = Color::Red};
+    EXPECT_EQ(onRed.Render(*SceneObject::Create()).At(4, 4), Pixel(255, 0, 0, 255));
+}
