@@ -9,9 +9,9 @@ namespace Ravix::Animation::AnimationSystem
 {
 std::string AnimationSystemUtils::ANIMSYS_PATH()
 {
-    if (*s_DataPath != getAssetPath() || s_DataPath->empty())
-        *s_DataPath = getAssetPath();
-    return *s_DataPath;
+    if (*m_DataPath != getAssetPath() || m_DataPath->empty())
+        *m_DataPath = getAssetPath();
+    return *m_DataPath;
 }
 
 std::optional<std::string> AnimationSystemUtils::searchDirectoryRecursively(const std::string& i_Directory,

@@ -41,6 +41,6 @@ public:
 private:
     static std::string getAssetPath();
 
-    static inline WorldLocal<std::string> s_DataPath;
+    static inline WorldLocal<std::string> m_DataPath;
 };
 }
