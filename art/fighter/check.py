@@ -94,8 +94,11 @@ def weapon_in_own_body(move, bodies):
 
 
 def partners_overlap(move, bodies):
-    victims = read_clip(bake.clip_path(move.opponent))[0] if move.kind == "TakeDown" else ()
-    for frame, (body, victim) in enumerate(zip(bodies, victims)):
+    if "reaction" not in move.facts:
+        return
+    start = round(move.marked("contact")[0].time * FPS) if move.kind == "Strike" else 0
+    victims = read_clip(bake.clip_path(move.facts["reaction"]))[0]
+    for frame, (body, victim) in enumerate(zip(bodies[start:], victims), start):
         feet = {f"{side}Foot": victim.striker(f"{side}Foot", None) for side in SIDES}
         for name, (centre, radius) in ({name: victim.part(name) for name in TRUNK} | feet).items():
             depth = radius - body.gap_to(centre * FACE_TO_FACE + Z * move.distance)

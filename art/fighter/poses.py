@@ -58,7 +58,7 @@ CLUTCHING = pose(
     lh=near(-0.16, -0.36, 0.26, elbow=30), rh=near(-0.16, -0.26, 0.30, elbow=30),
 )
 SQUASHED = pose(
-    hips=(0, 0.46, -0.03), pelvis=(-10, 10, 0), chest=(4, 18, 0), head=(0, 22, 0), look=0,
+    hips=(0, 0.46, -0.05), pelvis=(-10, 2, 0), chest=(4, 12, 0), head=(0, 16, 0), look=0,
     lh=near(0.52, 0.16, 0.14), rh=near(0.52, 0.16, 0.14),
 )
 LIFTED = pose(

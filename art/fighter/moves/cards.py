@@ -42,7 +42,7 @@ strike("Punch_ST_004", "Spinning backfist", "Right", "Hit_HighRight", distance=1
     key(0.58, GUARD, spin=-360),
 ])
 
-strike("Punch_ST_005", "Diving elbow", "Downwards", "Hit_Overhead", distance=1.2, steps=[
+strike("Punch_ST_005", "Diving elbow", "Downwards", "Hit_Overhead", distance=1.25, steps=[
     key(0, GUARD),
     key(0.08, CROUCH, rh=COCKED),
     Leap(0.09, 0.36, 0.36),
@@ -50,7 +50,7 @@ strike("Punch_ST_005", "Diving elbow", "Downwards", "Hit_Overhead", distance=1.2
            lh=near(0, 0.04, 0.56)),
     contact(0.29, "RightLowerArm", HEELS_UP, hips=(0.06, 0.86, 0.44), pelvis=(22, 12, 0), chest=(26, 10, 0),
             rh=near(0.02, 0.26, 0.20), lh=BACK),
-    follow(0.39, SLAM, hips=(0.03, 0.60, 0.36), chest=(34, 24, 8), rh=near(-0.06, 0.04, 0.28), lf=LUNGE, ease="flow"),
+    follow(0.39, SLAM, hips=(0.03, 0.60, 0.26), chest=(34, 16, 8), rh=near(-0.06, 0.04, 0.28), lf=LUNGE, ease="flow"),
     key(0.62, GUARD),
 ])
 
@@ -158,12 +158,12 @@ strike("Punch_TD_002", "Double hammer", "Downwards", "KnockDown_Flatten", distan
     contact(0.36, "RightHand", TUCK, hips=(0, 0.86, 0.28), pelvis=(0, 14, 0), chest=(0, 14, 0),
             rh=to(on("head", (-0.35, 0.9, -0.6))),
             lh=to(on("head", (0.35, 0.9, -0.6)))),
-    follow(0.46, SLAM, hips=(0, 0.50, 0.22), chest=(0, 30, 0), lh=near(-0.17, -0.06, 0.62), rh=near(-0.17, -0.06, 0.62),
+    follow(0.46, SLAM, hips=(0, 0.52, 0.12), chest=(0, 22, 0), lh=near(-0.17, -0.06, 0.62), rh=near(-0.17, -0.06, 0.62),
            ease="burst"),
     key(0.70, GUARD),
 ])
 
-strike("Kick_TD_001", "Dragon sweep", "Right", "KnockDown_Sweep", distance=1.25, steps=[
+strike("Kick_TD_001", "Dragon sweep", "Right", "KnockDown_Sweep", distance=1.33, steps=[
     key(0, GUARD),
     key(0.09, CROUCH, hips=(0.06, 0.56, 0.16), chest=(24, 14, 0)),
     windup(0.22, spin=-140, hips=(0.12, 0.40, 0.34), pelvis=(-10, 34, 0), chest=(-10, 18, 0), look=0.4,

@@ -46,7 +46,7 @@ take_down("Gauntlet", "Sky high", distance=1.3, attacker=[
     key(0, GUARD),
     windup(0.17, LOAD_R, rh=near(0.20, -0.26, -0.10)),
     contact(0.27, "RightHand", PISTON, hips=(0, 0.58, 0.16), lf=STEP, rh=to(on("belly", (0, 0.3, -1)))),
-    key(0.36, hips=(0, 0.57, 0.22), rh=to(on("belly", (0, 0, -1))), ease="snap"),
+    key(0.36, hips=(0, 0.56, 0.18), rh=to(on("belly", (0, 0, -1))), ease="snap"),
     key(0.58, SCOOP, hips=(-0.05, 0.48, 0.04)),
     contact(0.68, "RightHand", DRIVE_R, hips=(0, 0.66, 0.14), pelvis=(16, 0, 0), chest=(26, -8, -6),
             rh=to(on("head", (0, -1, -0.5)), 0, -70), lh=RIBS),
@@ -67,7 +67,7 @@ take_down("Gauntlet", "Sky high", distance=1.3, attacker=[
 ], victim=[
     key(0, STUNNED),
     reel(0.27, FOLDED),
-    key(0.50, CLUTCHING, hips=(0, 0.72, -0.14)),
+    key(0.50, CLUTCHING, hips=(0, 0.72, -0.20)),
     key(0.68, CLUTCHING, hips=(0, 0.74, -0.12), chest=(4, 20, 0)),
     Leap(0.68, 1.60, 1.25),
     key(0.76, LIFTED, flip=-16, hips=(0, 0.95, -0.18), ease="snap"),

@@ -8,7 +8,7 @@ DRAGGING = pose(LOAD_R, hips=(-0.04, 0.60, -0.04), pelvis=(-58, 14, 0), chest=(-
                 held=swing(108, 0, -48, 0.46))
 WHIRLING = pose(hips=(0, 0.72, 0), pelvis=(-6, -12, 0), chest=(-6, -6, 0), look=0.3,
                 held=swing(92, 88, 62, 0.54, shift=(0, -0.12, 0)))
-POUND = pose(SLAM, hips=(0, 0.52, 0.10), held=swing(6, 128, 88, 0.48))
+POUND = pose(SLAM, hips=(0, 0.54, 0.04), held=swing(6, 128, 88, 0.48))
 
 strike("Hammer_Super_1", "Battering ram", "Forward", "Hit_Body", held="Hammer", distance=1.8, steps=[
     key(0, READY),
@@ -32,14 +32,14 @@ strike("Hammer_Super_2", "Wrecking ball", "Left", "Hit_HighLeft", held="Hammer",
     key(0.70, READY),
 ])
 
-strike("Hammer_Super_3", "Earthquake", "Downwards", "Hit_Overhead", held="Hammer", distance=1.6, steps=[
+strike("Hammer_Super_3", "Earthquake", "Downwards", "Hit_Overhead", held="Hammer", distance=1.65, steps=[
     key(0, READY),
     windup(0.26, HEAVE, lf=air(0.04, -0.30, 0.36)),
     contact(0.37, "Weapon", hips=(0, 0.84, 0.14), pelvis=(0, 4, 0), chest=(4, 4, 0), lf=STEP, rf=REAR_PUSH,
             held=cut(14, 46, on("head", (0, 1, -0.7)))),
     # The blow lifts the fighter off its feet.
     Leap(0.39, 0.57, 0.16),
-    follow(0.47, POUND, HEELS_UP, hips=(0, 0.74, 0.20), pelvis=(0, 40, 0), held=swing(6, 135, 102, 0.52), ease="burst"),
+    follow(0.47, POUND, HEELS_UP, hips=(0, 0.78, 0.04), pelvis=(0, 34, 0), held=swing(6, 128, 88, 0.48), ease="burst"),
     key(0.57, POUND),
     key(0.72, READY),
 ])

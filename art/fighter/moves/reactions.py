@@ -7,8 +7,8 @@ def stagger(name, struck, reeling, back=0.25, length=0.50):
     """Snaps to `struck`, is driven back a step while going on to `reeling`, and gathers itself."""
     move(name, "Reaction", [
         key(0, GUARD),
-        key(0.05, struck, at=-back * 0.25, ease="snap"),
-        key(0.19, reeling, at=-back * 0.75, rf=floor(-0.27, -0.12 - back * 0.25, -45),
+        key(0.05, struck, at=-back * 0.3, ease="snap"),
+        key(0.19, reeling, at=-back * 0.85, rf=floor(-0.27, -0.12 - back * 0.15, -45),
             lf=air(0.04, -0.54, 0.30, point=0)),
         key(length * 0.74, GUARD, at=-back, hips=(0, 0.70, -0.02), chest=(6, 14, 0), head=(0, 8, 0),
             lh=near(0, -0.10, 0.44)),
@@ -20,10 +20,10 @@ stagger("Hit_HighFront", SNAPPED, pose(SNAPPED, chest=(4, -26, 4), head=(6, -20,
         length=0.45)
 stagger("Hit_HighLeft", twisted(1), twisted(1, 1.25))
 stagger("Hit_HighRight", twisted(-1), twisted(-1, 1.25))
-stagger("Hit_Body", FOLDED, pose(CLUTCHING, hips=(0, 0.70, -0.14), chest=(4, 38, 0)), back=0.28, length=0.55)
+stagger("Hit_Body", FOLDED, pose(CLUTCHING, hips=(0, 0.70, -0.14), chest=(4, 38, 0)), back=0.38, length=0.55)
 stagger("Hit_Overhead", SQUASHED, pose(SQUASHED, hips=(0, 0.52, 0), head=(0, 16, 16), lh=near(0.1, 0.36, 0.24),
         rh=near(0.1, 0.36, 0.24)),
-        back=0.12, length=0.55)
+        back=0.42, length=0.55)
 
 move("Hit_Low", "Reaction", [
     key(0, GUARD),
@@ -75,17 +75,17 @@ knock_down("KnockDown_Spin", lands=0.52, at=-1.2, fall=[
     key(0.22, SPREAD, at=-0.5, flip=-55, screw=-150, hips=(0, 0.60, 0.05), ease="even"),
     key(0.44, SPREAD, at=-1.02, flip=-84, screw=-360, hips=(0, 0.34, 0.12), ease="even"),
 ])
-knock_down("KnockDown_Sweep", lands=0.45, at=-0.35, fall=[
+knock_down("KnockDown_Sweep", lands=0.45, at=-0.75, fall=[
     Leap(0.02, 0.45, 0.48),
-    key(0.10, FLYING, at=-0.05, flip=-48, hips=(0, 0.70, 0.10), lh=SKY, rh=WIDE, lf=air(0.04, -0.44, 0.48),
+    key(0.10, FLYING, at=-0.34, flip=-44, hips=(0, 0.70, 0.10), lh=SKY, rh=WIDE, lf=air(0.04, -0.44, 0.48),
         ease="snap"),
-    key(0.28, FLYING, at=-0.20, flip=-108, hips=(0, 0.48, 0.15), lh=WIDE, rh=SKY, rf=air(0.10, -0.44, 0.46)),
+    key(0.28, FLYING, at=-0.60, flip=-108, hips=(0, 0.48, 0.15), lh=WIDE, rh=SKY, rf=air(0.10, -0.44, 0.46)),
 ])
-knock_down("KnockDown_Flatten", lands=0.50, at=-0.55, fall=[
-    key(0.06, SQUASHED, hips=(0, 0.36, -0.03), ease="snap"),
-    key(0.14, SQUASHED, hips=(0, 0.40, -0.05)),
+knock_down("KnockDown_Flatten", lands=0.50, at=-0.9, fall=[
+    key(0.06, SQUASHED, hips=(0, 0.36, -0.14), ease="snap"),
+    key(0.14, SQUASHED, hips=(0, 0.38, -0.22), pelvis=(-6, -10, 0)),
     Leap(0.16, 0.50, 0.30),
-    key(0.30, SPREAD, at=-0.2, flip=-35, hips=(0, 0.62, 0)),
+    key(0.30, SPREAD, at=-0.48, flip=-35, hips=(0, 0.62, 0)),
 ])
 
 move("GetUp", "Reaction", [key(0, LYING, flip=-90), get_up(0.05, 0)])
