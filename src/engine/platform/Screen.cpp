@@ -41,7 +41,7 @@ void Screen::SetSize(const Vector2Int& i_Size)
 float Screen::Dpi()
 {
     const Vector2 density = Size() / PhoneInches;
-    return s_Screen->Dpi.value_or(std::min(density.x, density.y));
+    return s_Screen->Dpi.value_or(std::round(std::min(density.x, density.y)));
 }
 
 void Screen::SetDpi(float i_Dpi)

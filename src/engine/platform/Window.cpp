@@ -49,6 +49,8 @@ std::unique_ptr<Window> Window::Open(const std::string& i_Title, std::optional<V
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Through GLX, a machine without a driver ends the program inside Xlib, before it can say what is wrong.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     std::unique_ptr<Window> window(new Window);
     if (!window->create(i_Title, i_Size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI))
         return nullptr;
@@ -106,6 +108,17 @@ void Window::PumpEvents()
 }
 
 Vector2Int Window::Size() const
+{
+    const Vector2Int whole = wholeSize();
+    return {std::min(whole.x, whole.y * 3 / 4), std::min(whole.y, whole.x * 21 / 9)};
+}
+
+Vector2Int Window::Margin() const
+{
+    return (wholeSize() - Size()) / 2;
+}
+
+Vector2Int Window::wholeSize() const
 {
     Vector2Int size(0);
     SDL_GL_GetDrawableSize(m_Window, &size.x, &size.y);
@@ -194,7 +207,7 @@ void Window::handleFinger(int64_t i_SystemId, eTouchPhase i_Phase, const Vector2
     if (finger == m_Fingers.end())
         return;
     *finger = i_Phase == eTouchPhase::Ended ? std::nullopt : std::optional(i_SystemId);
-    Input::QueueTouch(static_cast<int>(finger - m_Fingers.begin()), i_Phase, i_Fraction * Vector2(Size()));
+    Input::QueueTouch(static_cast<int>(finger - m_Fingers.begin()), i_Phase, toScreen(i_Fraction));
 }
 
 void Window::releaseInput()
@@ -207,5 +220,10 @@ Vector2 Window::mouseToScreen(int i_X, int i_Y) const
 {
     Vector2Int units(0);
     SDL_GetWindowSize(m_Window, &units.x, &units.y);
-    return Vector2(i_X + 0.5f, units.y - i_Y - 0.5f) * SafeDivide(Vector2(Size()), Vector2(units));
+    return toScreen(SafeDivide(Vector2(i_X + 0.5f, units.y - i_Y - 0.5f), Vector2(units)));
+}
+
+Vector2 Window::toScreen(const Vector2& i_Fraction) const
+{
+    return i_Fraction * Vector2(wholeSize()) - Vector2(Margin());
 }

@@ -31,8 +31,10 @@ public:
     /// Minimised, or in a phone's background.
     bool IsHidden() const { return m_IsHidden; }
 
-    /// In pixels, which on a dense display are smaller than the desktop's units.
+    /// The game's screen in pixels: the middle of the window, as much of it as is between 9:21 and 3:4.
     Vector2Int Size() const;
+    /// The pixels left unused to its left and below it.
+    Vector2Int Margin() const;
     void Present();
 
 private:
@@ -43,7 +45,9 @@ private:
     void handleWindowChange(uint8_t i_Change);
     void handleFinger(int64_t i_SystemId, eTouchPhase i_Phase, const Vector2& i_Fraction);
     void releaseInput();
+    Vector2Int wholeSize() const;
     Vector2 mouseToScreen(int i_X, int i_Y) const;
+    Vector2 toScreen(const Vector2& i_Fraction) const;
 
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr;

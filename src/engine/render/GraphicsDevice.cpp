@@ -58,9 +58,11 @@ GraphicsDevice::~GraphicsDevice()
 void GraphicsDevice::Present()
 {
     const int samples = samplesFor(eSmoothing::OnRealGpu);
-    drawFrame(samples > 1 ? &m_Frame : nullptr, samples);
-    if (samples > 1)
-        m_Frame.CopyToWindow();
+    const Vector2Int margin = m_Window->Margin();
+    const bool isDirect = samples == 1 && margin == Vector2Int(0);
+    drawFrame(isDirect ? nullptr : &m_Frame, samples);
+    if (!isDirect)
+        m_Frame.CopyToWindow(margin);
     m_Window->Present();
 }
 

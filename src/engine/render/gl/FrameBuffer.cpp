@@ -4,10 +4,10 @@
 
 namespace
 {
-void Blit(const Vector2Int& i_Size, GLuint i_Destination)
+void Blit(const Vector2Int& i_Size, const Vector2Int& i_Corner)
 {
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, i_Destination);
-    glBlitFramebuffer(0, 0, i_Size.x, i_Size.y, 0, 0, i_Size.x, i_Size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const Vector2Int end = i_Corner + i_Size;
+    glBlitFramebuffer(0, 0, i_Size.x, i_Size.y, i_Corner.x, i_Corner.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 }
 
@@ -39,14 +39,18 @@ void FrameBuffer::Resolve()
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Drawn.Name());
     if (!m_Resolved.Exists())
         return;
-    Blit(m_Size, m_Resolved.Name());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Resolved.Name());
+    Blit(m_Size, {0, 0});
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Resolved.Name());
 }
 
-void FrameBuffer::CopyToWindow()
+void FrameBuffer::CopyToWindow(const Vector2Int& i_Corner)
 {
     Resolve();
-    Blit(m_Size, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    Blit(m_Size, i_Corner);
 }
 
 Bitmap FrameBuffer::ReadPixels()

@@ -12,7 +12,8 @@ public:
 
     /// Averages the samples, and makes the result the frame buffer that GL reads from.
     void Resolve();
-    void CopyToWindow();
+    /// Blacks out the window, and puts the picture in it with its bottom left corner at the given place.
+    void CopyToWindow(const Vector2Int& i_Corner);
     Bitmap ReadPixels();
 
     void Release();
