@@ -2,22 +2,12 @@
 
 #include "engine/core/data/Fields.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/assets/Palette.h"
 #include "engine/scene/assets/Resources.h"
 #include "engine/scene/assets/Template.h"
 
 namespace
 {
-/// The colours that content can name.
-class Palette final : public Asset
-{
-public:
-    static void Describe(Fields<Palette>& i_Fields) { i_Fields.Add("Colors", &Palette::Colors); }
-
-    std::map<std::string, Color, std::less<>> Colors;
-};
-
-REGISTER_TYPE(Palette);
-
 bool OfferDescendants(const SceneObject& i_Object, std::string_view i_Path, ReferenceTaker i_Take)
 {
     if (Template::OfferObject(i_Object.FindChild(i_Path), i_Take))
@@ -57,11 +47,7 @@ void ContentFile::Resolve(const DataReader& i_Reference, const std::type_info& i
 
 const Color* ContentFile::NamedColor(std::string_view i_Name)
 {
-    const Palette* palette = Resources::Exists("Palette.json") ? Resources::Load<Palette>("Palette.json") : nullptr;
-    if (!palette)
-        return nullptr;
-    const auto found = palette->Colors.find(i_Name);
-    return found == palette->Colors.end() ? nullptr : &found->second;
+    return Palette::Find(i_Name);
 }
 
 Asset* ContentFile::LoadAsset(const DataReader& i_Data, const std::string& i_Path, const TypeInfo* i_Class)

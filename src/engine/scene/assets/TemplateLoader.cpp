@@ -73,7 +73,9 @@ SceneObject* TemplateLoader::create(const Json& i_Data, SceneObject* i_Parent, c
         object = Instantiate(source, i_Parent->GetTransform());
     else
     {
-        object = SceneObject::Create(i_Name, i_Parent->GetTransform(), TransformClassOf(i_Data));
+        const TypeInfo* named = TransformClassOf(i_Data);
+        Transform* parent = i_Parent->GetTransform();
+        object = SceneObject::Create(i_Name, parent, named ? named : &parent->ClassInfo());
         object->SetLayer(i_Parent->Layer());
     }
     object->SetName(source && i_Parent ? source->Name() : i_Name);

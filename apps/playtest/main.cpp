@@ -1,0 +1,52 @@
+#include "engine/host/CommandLine.h"
+#include "engine/playtest/PlaySteps.h"
+#include "engine/playtest/Playtest.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+namespace
+{
+std::string Purpose()
+{
+    std::string text = "Plays the game from a script, as fast as it can. A script has one step to a line:\n";
+    for (const PlayStep& step : PlaySteps::All())
+        text += fmt::format("  {} {}\n", step.Name, step.Usage);
+    return text;
+}
+}
+
+int main(int i_Count, char** i_Arguments)
+{
+    HostOptions options{.World = {.IsDebugBuild = RAVIX_DEBUG_BUILD}};
+    int frameRate = 60;
+    std::string script;
+    CommandLine commandLine("ravix-playtest", Purpose());
+    commandLine.AddGameOptions(options)
+        .AddContent(options)
+        .AddDpi(options)
+        .Add("--fps", frameRate, 5, 1000, "Frames to a second of the stepped clock")
+        .Add("script", script, "The script's file, or - for standard input");
+    if (const std::optional<int> status = commandLine.Parse(i_Count, i_Arguments))
+        return *status;
+
+    std::ifstream file;
+    if (script != "-")
+    {
+        file.open(script);
+        if (!file || std::filesystem::is_directory(script))
+        {
+            Log::Error("Can't read {}", script);
+            return 1;
+        }
+    }
+
+    {
+        Playtest playtest(options, frameRate, std::cout);
+        if (playtest.Start())
+            playtest.RunScript(file.is_open() ? file : std::cin, script);
+    }
+    // Every failure is logged, and so is whatever goes wrong as the world ends.
+    return Log::ErrorCount() == 0 ? 0 : 1;
+}
