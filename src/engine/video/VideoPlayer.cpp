@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/data/Fields.h"
 #include "engine/render/texture/RenderTexture.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RawImage.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoDecoder.h"
 
@@ -18,6 +20,21 @@ void VideoPlayer::Describe(Fields<VideoPlayer>& i_Fields)
 
 VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer() = default;
+
+void VideoPlayer::OnCreated()
+{
+    auto* screen = GetComponentInChildren<RawImage>(true);
+    if (!screen || screen->GetTexture())
+        return;
+    if (!m_TargetTexture)
+        m_TargetTexture = m_OwnTexture = RenderTexture::Create(1, 1);
+    screen->SetTexture(m_TargetTexture);
+}
+
+void VideoPlayer::OnDestroying()
+{
+    Destroy(m_OwnTexture);
+}
 
 void VideoPlayer::OnEnabled()
 {

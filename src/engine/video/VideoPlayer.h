@@ -7,7 +7,8 @@ class RenderTexture;
 class VideoClip;
 class VideoDecoder;
 
-/// Plays a video into a render texture, which takes the video's size. It runs on unscaled time.
+/// Plays a video into a render texture, which takes the video's size. It runs on unscaled time. A RawImage on or
+/// below its object that has no texture is given this one, which is made for it if need be.
 class VideoPlayer : public Component
 {
 public:
@@ -16,6 +17,8 @@ public:
     VideoPlayer();
     ~VideoPlayer() override;
 
+    void OnCreated() override;
+    void OnDestroying() override;
     void OnEnabled() override;
     void OnLateFrame() override;
     void OnDisabled() override { Stop(); }
@@ -42,6 +45,7 @@ private:
     bool m_Loop = true;
     bool m_PlayWhenEnabled = true;
 
+    Handle<RenderTexture> m_OwnTexture;
     std::unique_ptr<VideoDecoder> m_Decoder; ///< Made for the first picture.
     Bitmap m_Picture;
     double m_Seconds = 0.0;

@@ -4,6 +4,7 @@
 #include "engine/render/texture/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTest.h"
+#include "engine/video/VideoEncoder.h"
 
 namespace
 {
@@ -114,6 +115,9 @@ TEST_F(UiDrawing, SpritesThatOverflowTheAtlasStillShowAndOldOnesAreDropped)
 
 TEST_F(UiDrawing, TheGalleryHoldsAtEveryShapeOfScreen)
 {
+    const std::string video = TempFolder() + "/green.ogv";
+    VideoEncoder::Open(video, 32, 32, 30)->AddFrame(Bitmap(32, 32, Pixel(0, 200, 0, 255)));
+    WriteContent("videos/Gallery.ogv", *Files::Read(video));
     Spawn(*Files::Read(Files::DefaultContentFolder() + "/../tests/engine/ui/Gallery.json"));
     for (const Vector2Int& size : {Vector2Int(540, 960), {360, 840}, {768, 1024}})
     {
@@ -122,6 +126,8 @@ TEST_F(UiDrawing, TheGalleryHoldsAtEveryShapeOfScreen)
         const Bitmap picture = Device().Screenshot();
         const Vector2Int onButton(OnScreen("Play").PointAt({0.1f, 0.4f}));
         EXPECT_LT(Distance(Vector3(picture.At(onButton.x, onButton.y)), Vector3(255, 194, 31)), 40.0f);
+        const Vector2Int onVideo(OnScreen("Picture").Center());
+        EXPECT_TRUE(IsNear(picture.At(onVideo.x, onVideo.y), {0, 200, 0}));
         EXPECT_LE(Device().DrawCalls(), 20);
     }
 }

@@ -116,9 +116,15 @@ TEST_F(Pointer, KeysActAsFingers)
     Key(eKey::D, false);
     EXPECT_THAT(Heard(), ElementsAre("L down", "R down", "R up", "R click", "L up", "L click"));
 
-    Input::SetTyping(true);
+    SceneObject* cover = SpawnCanvas(R"({"Name": "Cover", "PointerSpy": {}})");
     Key(eKey::J, true);
+    DestroyNow(cover);
+    Input::SetTyping(true);
+    Step(3);
     EXPECT_THAT(Heard(), IsEmpty());
+    Input::SetTyping(false);
+    Step(3);
+    EXPECT_THAT(Heard(), ElementsAre("R down"));
 }
 
 TEST_F(Pointer, AScrollViewTakesTheDragGlidesAndSpringsBack)
@@ -165,6 +171,18 @@ TEST_F(Pointer, TheMasksHoleFollowsItsTargetOnAnotherCanvas)
     EXPECT_EQ(At({500, 500}), "Mask");
     EXPECT_EQ(At({700, 500}), "Goal");
     EXPECT_THAT(OnScreen("Frame"), IsRect(640, 440, 120, 120));
+}
+
+TEST_F(Pointer, TheMaskKeepsAScrolledTargetInReach)
+{
+    SpawnCanvas(R"({"ScrollView": {}, "Children": [{"RectTransform": {"Anchor": "TopStretch", "Size": [0, 3000]},
+        "Children": [{"Name": "Goal", "RectTransform": {"Size": 100}, "Image": {}}]}]}, {"HighlightMask": {"Target": "Goal"}})");
+    EXPECT_EQ(At({500, 50}), "Goal");
+    Finger(Began, {500, 90});
+    Finger(Moved, {500, -400});
+    Finger(Ended, {500, -400});
+    RunFor(1.0f);
+    EXPECT_EQ(At({500, 50}), "Goal");
 }
 
 TEST_F(Pointer, ATextFieldEditsBetweenATapAndATouchElsewhere)

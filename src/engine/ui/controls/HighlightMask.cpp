@@ -1,6 +1,7 @@
 #include "engine/ui/controls/HighlightMask.h"
 
 #include "engine/core/data/Fields.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/draw/Shapes.h"
 #include "engine/ui/draw/UiPainter.h"
 
@@ -22,6 +23,10 @@ HighlightMask::HighlightMask()
 
 void HighlightMask::Arrange(RectTransform&)
 {
+    // A target that was out of view would leave the player nothing to touch.
+    if (auto* view = m_Target ? m_Target->GetComponentInParent<ScrollView>() : nullptr)
+        view->Reveal(*m_Target);
+
     // Without a hole the follower waits far out of sight.
     constexpr Rect nowhere{-1e5f, -1e5f, 0.0f, 0.0f};
     if (m_Follower)

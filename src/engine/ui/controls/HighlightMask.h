@@ -2,7 +2,8 @@
 
 #include "engine/ui/Graphic.h"
 
-/// Dims its rectangle and stops every touch, except in a rounded hole that follows a target on any canvas.
+/// Dims its rectangle and stops every touch, except in a rounded hole that follows a target on any canvas. A target
+/// in a scroll view is kept in view.
 class HighlightMask : public Graphic
 {
 public:

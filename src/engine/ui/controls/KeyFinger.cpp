@@ -3,6 +3,7 @@
 #include "engine/core/data/Fields.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/UiSystem.h"
 
 REGISTER_TYPE(KeyFinger);
 REGISTER_TYPE(KeyStick);
@@ -22,7 +23,10 @@ void VirtualFinger::OnFrame()
     if (!m_DownAt)
     {
         // It moves only in the next frame, so that whoever reads the finger first sees where it came down.
-        m_DownAt = m_Position = rect->LocalToScreen(rect->GetRect().PointAt(m_Point));
+        m_Position = rect->LocalToScreen(rect->GetRect().PointAt(m_Point));
+        if (isCovered())
+            return;
+        m_DownAt = m_Position;
         Input::QueueTouch(fingerId(), eTouchPhase::Began, m_Position);
     }
     else if (const Vector2 position = *m_DownAt + *offset * Screen::Dpi();
@@ -39,6 +43,12 @@ int VirtualFinger::fingerId() const
 {
     constexpr int beyondRealFingers = 1000;
     return beyondRealFingers + InstanceId();
+}
+
+bool VirtualFinger::isCovered() const
+{
+    const SceneObject* own = UiHit{GetSceneObject()}.Receiver();
+    return own && UiSystem::Get().HitTest(m_Position).Receiver() != own;
 }
 
 void VirtualFinger::lift()

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-/// A finger that keys put down on this object's rectangle. It is a touch like any other, so whatever covers the
-/// rectangle gets it instead.
+/// A finger that keys put down on this object's rectangle, as a touch like any other. On a control it waits while
+/// something covers that, so that a key never presses anything else.
 class VirtualFinger : public Component
 {
 public:
@@ -25,6 +25,7 @@ protected:
 
 private:
     int fingerId() const;
+    bool isCovered() const;
     void lift();
 
     Vector2 m_Point{0.5f}; ///< Where it comes down, in fractions of the rectangle.

@@ -1,6 +1,7 @@
 #include "engine/ui/controls/ScrollView.h"
 
 #include "engine/core/data/Fields.h"
+#include "engine/ui/PlaneMapping.h"
 #include "engine/ui/UiSystem.h"
 
 REGISTER_TYPE(ScrollView);
@@ -8,6 +9,7 @@ REGISTER_TYPE(ScrollView);
 namespace
 {
 constexpr float SpeedLeftAfterASecond = 0.08f;
+constexpr float Unnoticeable = 0.1f; ///< Canvas units.
 constexpr float RestingSpeed = 8.0f;
 constexpr float SpringSeconds = 0.1f;
 constexpr float FingerSpeedSmoothing = 20.0f; ///< Per second.
@@ -48,6 +50,21 @@ Vector2 ScrollView::NormalizedPosition() const
     const Vector2 position = content->AnchoredPosition();
     return {Math::InverseLerp(range.XMax(), range.x, position.x),
             1.0f - Math::InverseLerp(range.y, range.YMax(), position.y)};
+}
+
+void ScrollView::Reveal(const RectTransform& i_Item)
+{
+    RectTransform* content = Content();
+    if (!content || !i_Item.GetSceneObject()->IsWithin(content->GetSceneObject()))
+        return;
+    const RectTransform& window = *RectTransform::Of(*content->Parent());
+    const Rect item = MapBounds(window.WorldToLocal() * i_Item.LocalToWorld(), i_Item.GetRect());
+    const Vector2 shift =
+        glm::max(window.GetRect().Min() - item.Min(), 0.0f) - glm::max(item.Max() - window.GetRect().Max(), 0.0f);
+    if (Length(shift) < Unnoticeable)
+        return;
+    moveTo(*content, ClampedTo(travel(*content), content->AnchoredPosition() + shift));
+    StopMovement();
 }
 
 void ScrollView::OnDisabled()
@@ -137,7 +154,7 @@ void ScrollView::glide(RectTransform& o_Content, float i_Seconds)
     for (const int axis : {0, 1})
     {
         float& speed = m_Velocity[axis];
-        if (std::abs(position[axis] - inside[axis]) > 0.1f)
+        if (std::abs(position[axis] - inside[axis]) > Unnoticeable)
             position[axis] = Math::SmoothDamp(position[axis], inside[axis], speed, SpringSeconds, i_Seconds);
         else
         {

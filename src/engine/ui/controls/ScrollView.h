@@ -19,6 +19,9 @@ public:
     void SetHorizontalNormalizedPosition(float i_Position) { setNormalizedPosition(0, i_Position); }
     void SetVerticalNormalizedPosition(float i_Position) { setNormalizedPosition(1, i_Position); }
 
+    /// Scrolls as little as it takes to bring a descendant wholly into the window.
+    void Reveal(const RectTransform& i_Item);
+
     /// Canvas units a second.
     const Vector2& Velocity() const { return m_Velocity; }
     void StopMovement() { m_Velocity = Vector2(0.0f); }

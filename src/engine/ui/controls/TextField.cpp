@@ -99,8 +99,8 @@ void TextField::Draw(const RectTransform& i_Rect, UiPainter& o_Painter)
     const bool isLit = Math::Repeat(Time::UnscaledNow() - m_CaretMovedAt, BlinkSeconds) < BlinkSeconds / 2.0f;
     if (!m_IsEditing || !m_Label || !(isLit || m_IsAllSelected))
         return;
-    const Rect caret = m_Label->CaretRect(m_Caret);
-    const Rect mark = m_IsAllSelected ? caret.Union(m_Label->CaretRect(0)).Expanded(Vector2(2.0f * CaretWidth))
+    const Rect caret = m_Label->CaretRect(m_Caret).Expanded({0.0f, 2.0f * CaretWidth});
+    const Rect mark = m_IsAllSelected ? caret.Union(m_Label->CaretRect(0)).Expanded({2.0f * CaretWidth, 0.0f})
                                       : Rect{caret.x + CaretWidth / 2.0f, caret.y, CaretWidth, caret.height};
     o_Painter.Quad(MapBounds(i_Rect.WorldToLocal() * m_Label->GetTransform()->LocalToWorld(), mark),
                    {o_Painter.Atlas().White(), m_IsAllSelected ? SelectionColor : m_Label->GetColor()});

@@ -5,8 +5,6 @@
 
 namespace
 {
-constexpr Vector3 Luminance{0.299f, 0.587f, 0.114f};
-
 /// A convex polygon whose corners hold a position in x and y and a texture coordinate in z and w.
 struct Outline
 {
@@ -67,9 +65,7 @@ void UiPainter::Polygon(std::span<const Vector2> i_Corners, const Rect& i_Area, 
                         const Rect& i_Part)
 {
     const float desaturation = Math::Clamp01(std::max(i_Brush.Desaturation, m_State.Desaturation));
-    const Vector3 grey(Dot(i_Brush.Tint.Rgb(), Luminance));
-    const Pixel tint =
-        Color::FromVector({Lerp(i_Brush.Tint.Rgb(), grey, desaturation), i_Brush.Tint.a * m_State.Alpha}).Bytes();
+    const Pixel tint = i_Brush.Tint.WithAlpha(i_Brush.Tint.a * m_State.Alpha).Bytes();
     if (tint.a == 0 || i_Area.IsEmpty())
         return;
 
