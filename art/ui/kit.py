@@ -94,6 +94,9 @@ def backdrops():
     piece("Square", 8, 8, flat(box(0, 0, 8, 8), "White"))
     piece("Circle", 192, 192, flat(disc(96, 96, 95), "White"))
     piece("Ring", 224, 224, flat(hoop(112, 112, 101, 20), "White"))
+    piece("Iris", 512, 512, masked(flat(box(0, 0, 512, 512), "BackdropDeep") + flat(disc(256, 256, 250), "Backdrop")
+                                   + flat(disc(256, 256, 236), "Primary") + flat(disc(256, 256, 224), "Ink"),
+                                   box(0, 0, 512, 512), disc(256, 256, 218)))
     piece("Slab", 208, 320, flat(path("M89 1H207L119 319H1Z"), "White"), (96, 0, 96, 0))
 
 

@@ -1,6 +1,9 @@
 #include "framework/loop/GameManager.h"
 
 #include "engine/core/data/Fields.h"
+#include "framework/screens/MenuManagerBase.h"
+#include "framework/screens/Screen_Transition.h"
+#include "framework/settings/GameConfig.h"
 #include "framework/storage/StorageManager.h"
 
 using Ravix::Game::Managers::eTransitionType;
@@ -27,6 +30,12 @@ void GameManager::OnDisabled()
     EventManager::OnTransitionShowComplete::UnRegister(this, &GameManager::onTransitionShowComplete);
 }
 
+void GameManager::StartGame()
+{
+    GameManagerBase::StartGame();
+    MenuManagerBase::Instance()->OpenMenuScreen("Screen_Gameplay");
+}
+
 void GameManager::LevelStarted()
 {
     GameManagerBase::LevelStarted();
@@ -37,8 +46,31 @@ void GameManager::LevelStarted()
 void GameManager::LevelCompleted()
 {
     GameManagerBase::LevelCompleted();
+    MenuManagerBase::Instance()->OpenMenuScreen("Screen_LevelCompleted");
     StorageManager* storage = StorageManager::Instance();
     storage->SetCurrentLevel(storage->CurrentLevel() + 1);
+}
+
+void GameManager::LevelFailed()
+{
+    GameManagerBase::LevelFailed();
+    MenuManagerBase::Instance()->OpenMenuScreen("Screen_LevelFailedWithRevive");
+}
+
+void GameManager::LevelFailedNoContinue()
+{
+    GameManagerBase::LevelFailedNoContinue();
+    MenuManagerBase* menus = MenuManagerBase::Instance();
+    if (GameConfig::Instance()->Menus.OpenLevelFailedScreenAfterReviveScreen &&
+        menus->IsScrenOpened("Screen_LevelFailedWithRevive"))
+        ResetGame();
+    else
+        menus->OpenMenuScreen("Screen_LevelFailed");
+}
+
+void GameManager::SimulateResetGame()
+{
+    Screen_Transition::GameReset();
 }
 
 void GameManager::onTransitionShowComplete(eTransitionType i_Type)

@@ -12,11 +12,15 @@ public:
     void OnEnabled() override;
     void OnDisabled() override;
 
+    void StartGame() override;
     void LevelStarted() override;
     void LevelCompleted() override;
+    void SimulateResetGame() override;
 
 protected:
     void OnAwakeEvent() override;
+    void LevelFailed() override;
+    void LevelFailedNoContinue() override;
 
 private:
     void onTransitionShowComplete(Ravix::Game::Managers::eTransitionType i_Type);

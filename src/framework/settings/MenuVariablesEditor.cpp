@@ -14,6 +14,7 @@ void MenuVariablesEditorBase::Describe(Fields<MenuVariablesEditorBase>& i_Fields
         .Add("ScreenFadeOutDuration", &Self::ScreenFadeOutDuration)
         .Add("TimeToShowNoThanks", &Self::TimeToShowNoThanks)
         .Add("ShowNoThanksDuration", &Self::ShowNoThanksDuration)
-        .Add("ShowNoThanksEase", &Self::ShowNoThanksEase);
+        .Add("ShowNoThanksEase", &Self::ShowNoThanksEase)
+        .Add("ButtonScaleParameters", &Self::ButtonScaleParameters);
 }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
+#include "framework/buttons/ButtonScaleComponent.h"
 
 namespace RavixSDK
 {
@@ -18,6 +19,7 @@ struct MenuVariablesEditorBase
     float TimeToShowNoThanks = 2.0f;
     float ShowNoThanksDuration = 1.0f;
     eEase ShowNoThanksEase = eEase::InOutQuad;
+    ButtonScaleComponent::Parameters ButtonScaleParameters;
 };
 
 struct MenuVariablesEditor : MenuVariablesEditorBase

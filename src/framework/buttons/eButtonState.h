@@ -1,0 +1,10 @@
+#pragma once
+
+namespace RavixSDK
+{
+enum class eButtonState
+{
+    Normal,
+    Disabled
+};
+}
