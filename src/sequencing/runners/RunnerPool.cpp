@@ -1,0 +1,50 @@
+#include "sequencing/runners/RunnerPool.h"
+
+#include "engine/scene/Scene.h"
+#include "sequencing/runners/Runner.h"
+
+namespace Ravix::Commands
+{
+RunnerPool::RunnerPool(SceneObject& i_Template, int i_PrewarmCounter) : m_Template(&i_Template)
+{
+    i_Template.SetActive(false);
+    for (int i = 0; i < i_PrewarmCounter; ++i)
+        m_ReadyList.emplace_back(CreateInstance());
+    m_RunningList.reserve(m_ReadyList.size());
+}
+
+Runner* RunnerPool::Pick()
+{
+    std::erase(m_ReadyList, nullptr);
+    std::erase(m_RunningList, nullptr);
+    if (m_ReadyList.empty())
+        m_ReadyList.emplace_back(CreateInstance());
+
+    SceneObject* copy = m_RunningList.emplace_back(m_ReadyList.back());
+    m_ReadyList.pop_back();
+    return copy ? copy->GetComponent<Runner>() : nullptr;
+}
+
+void RunnerPool::Restore(SceneObject* i_Copy)
+{
+    if (!i_Copy || !m_Template || std::erase(m_RunningList, i_Copy) == 0)
+        return;
+    i_Copy->GetTransform()->SetParent(m_Template->GetTransform()->Parent());
+    i_Copy->GetTransform()->SetLocalPose(Zero, Identity);
+    i_Copy->SetActive(false);
+    m_ReadyList.emplace_back(i_Copy);
+}
+
+SceneObject* RunnerPool::CreateInstance()
+{
+    if (!m_Template)
+        return nullptr;
+    SceneObject* copy = Instantiate(m_Template, Zero, Identity, m_Template->GetTransform()->Parent());
+    copy->SetName(m_Template->Name() + " (Runner)");
+    copy->SetFlags(eObjectFlags::None);
+    copy->SetActive(false);
+    if (Runner* runner = copy->GetComponent<Runner>())
+        runner->Template = m_Template;
+    return copy;
+}
+}
