@@ -21,6 +21,7 @@ public:
     SceneObject* Template() const override;
 
     bool Check(const Args& i_Args, const RunnerConfig& i_Config = RunnerConfig::Default) const;
-    static bool Check(const Args& i_Args, SceneObject* i_Template, const RunnerConfig& i_Config = RunnerConfig::Default);
+    static bool Check(const Args& i_Args, SceneObject* i_Template,
+                      const RunnerConfig& i_Config = RunnerConfig::Default);
 };
 }

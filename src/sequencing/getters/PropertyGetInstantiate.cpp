@@ -7,7 +7,8 @@ namespace Ravix::GetProperty
 {
 void PropertyGetInstantiate::Describe(Fields<PropertyGetInstantiate>& i_Fields)
 {
-    i_Fields.Add("m_Property", &PropertyGetInstantiate::m_Property).Add("m_UsePool", &PropertyGetInstantiate::m_UsePool);
+    i_Fields.Add("m_Property", &PropertyGetInstantiate::m_Property)
+        .Add("m_UsePool", &PropertyGetInstantiate::m_UsePool);
 }
 
 void PropertyGetInstantiate::FromShorthand(const DataReader& i_Data)

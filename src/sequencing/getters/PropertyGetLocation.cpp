@@ -12,9 +12,7 @@ REGISTER_TYPE(GetLocationTrackRotationAway);
 REGISTER_TYPE(GetLocationMeleeSelfToTarget);
 REGISTER_TYPE(GetLocationMeleeTargetToSelf);
 
-PropertyGetLocation::PropertyGetLocation() : TPropertyGet(std::make_shared<GetLocationNone>())
-{
-}
+PropertyGetLocation::PropertyGetLocation() : TPropertyGet(std::make_shared<GetLocationNone>()) {}
 
 GetLocationTrackRotationTowards::GetLocationTrackRotationTowards(PropertyGetSceneObject i_Towards)
     : m_Towards(std::move(i_Towards))

@@ -88,7 +88,10 @@ private:
 class GetLocationMeleeSelfToTarget final : public TGetLocationTrackLocation
 {
 public:
-    static PropertyGetLocation Create() { return PropertyGetLocation(std::make_shared<GetLocationMeleeSelfToTarget>()); }
+    static PropertyGetLocation Create()
+    {
+        return PropertyGetLocation(std::make_shared<GetLocationMeleeSelfToTarget>());
+    }
     std::string String() const override { return "Self to Target"; }
 
 protected:
@@ -99,7 +102,10 @@ protected:
 class GetLocationMeleeTargetToSelf final : public TGetLocationTrackLocation
 {
 public:
-    static PropertyGetLocation Create() { return PropertyGetLocation(std::make_shared<GetLocationMeleeTargetToSelf>()); }
+    static PropertyGetLocation Create()
+    {
+        return PropertyGetLocation(std::make_shared<GetLocationMeleeTargetToSelf>());
+    }
     std::string String() const override { return "Target to Self"; }
 
 protected:

@@ -27,9 +27,7 @@ Quaternion PropertyTypeGetRotation::rotationOf(const SceneObject* i_Object, Rota
     return i_Space == RotationSpace::Global ? transform->Rotation() : transform->LocalRotation();
 }
 
-PropertyGetRotation::PropertyGetRotation() : TPropertyGet(std::make_shared<GetRotationTowardsDirection>())
-{
-}
+PropertyGetRotation::PropertyGetRotation() : TPropertyGet(std::make_shared<GetRotationTowardsDirection>()) {}
 
 PropertyGetRotation::PropertyGetRotation(const Quaternion& i_Rotation)
     : TPropertyGet(std::make_shared<GetRotationEuler>(ToEuler(i_Rotation)))

@@ -67,7 +67,9 @@ class GetRotationEuler final : public SourceOf<GetRotationEuler, PropertyGetRota
 {
 public:
     GetRotationEuler(float i_X, float i_Y, float i_Z) : m_X(i_X), m_Y(i_Y), m_Z(i_Z) {}
-    explicit GetRotationEuler(const Vector3& i_Degrees = Zero) : GetRotationEuler(i_Degrees.x, i_Degrees.y, i_Degrees.z) {}
+    explicit GetRotationEuler(const Vector3& i_Degrees = Zero) : GetRotationEuler(i_Degrees.x, i_Degrees.y, i_Degrees.z)
+    {
+    }
     explicit GetRotationEuler(const Transform* i_Transform);
     static void Describe(Fields<GetRotationEuler>& i_Fields);
 

@@ -20,9 +20,7 @@ std::unique_ptr<PropertyTypeGetSceneObject> PropertyTypeGetSceneObject::CreateFr
     return std::make_unique<GetSceneObjectInstance>(object);
 }
 
-PropertyGetSceneObject::PropertyGetSceneObject() : TPropertyGet(std::make_shared<GetSceneObjectInstance>())
-{
-}
+PropertyGetSceneObject::PropertyGetSceneObject() : TPropertyGet(std::make_shared<GetSceneObjectInstance>()) {}
 
 void GetSceneObjectInstance::Describe(Fields<GetSceneObjectInstance>& i_Fields)
 {

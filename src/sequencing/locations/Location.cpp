@@ -9,7 +9,8 @@ Location::Location(const Vector3& i_Position) : Location(std::make_shared<Positi
 {
 }
 
-Location::Location(const Quaternion& i_Rotation) : Location(None.Position, std::make_shared<RotationConstant>(i_Rotation))
+Location::Location(const Quaternion& i_Rotation)
+    : Location(None.Position, std::make_shared<RotationConstant>(i_Rotation))
 {
 }
 

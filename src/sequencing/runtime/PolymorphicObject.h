@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/TypeName.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeName.h"
 #include "engine/core/math/Color.h"
 
 #include <algorithm>

@@ -26,7 +26,10 @@ public:
     }
 
     float GetDilated(float i_T, const StrikeSpeed& i_Speed) const { return Value().GetDilated(i_T, i_Speed); }
-    StrikeRatio GetPhasesDilatedRatios(const StrikeSpeed& i_Speed) const { return Value().GetPhasesDilatedRatios(i_Speed); }
+    StrikeRatio GetPhasesDilatedRatios(const StrikeSpeed& i_Speed) const
+    {
+        return Value().GetPhasesDilatedRatios(i_Speed);
+    }
     StrikeRatio GetPhasesRatio() const { return Value().GetPhasesRatio(); }
 
     /// At editing time: snaps the range clips to the animation's frames.

@@ -16,7 +16,9 @@ void ClipMotionWarp::Describe(Fields<ClipMotionWarp>& i_Fields)
 
 void ClipDefault::Describe(Fields<ClipDefault>& i_Fields)
 {
-    i_Fields.Base<SingleClip>().Add("m_Comment", &ClipDefault::m_Comment).Add("m_CommandList", &ClipDefault::m_CommandList);
+    i_Fields.Base<SingleClip>()
+        .Add("m_Comment", &ClipDefault::m_Comment)
+        .Add("m_CommandList", &ClipDefault::m_CommandList);
 }
 
 void ClipDefault::OnStart(Track&, const Args& i_Args)

@@ -26,7 +26,9 @@ struct StrikeDuration
     /// For an animation of the given length. A phase whose speed is 0 or less takes no time.
     static StrikeDuration Of(float i_Length, const StrikeRatio& i_Ratio, const StrikeSpeed& i_Speed)
     {
-        const auto lasts = [=](float i_Share, float i_Rate) { return i_Rate > 0.0f ? i_Length * i_Share / i_Rate : 0.0f; };
+        const auto lasts = [=](float i_Share, float i_Rate) {
+            return i_Rate > 0.0f ? i_Length * i_Share / i_Rate : 0.0f;
+        };
         return {lasts(i_Ratio.Anticipation, i_Speed.Anticipation), lasts(i_Ratio.Strike, i_Speed.Strike),
                 lasts(i_Ratio.Recovery, i_Speed.Recovery)};
     }

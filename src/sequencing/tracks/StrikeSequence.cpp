@@ -15,9 +15,7 @@ void TrackDefault::SortByTime()
     std::ranges::stable_sort(m_Clips, {}, &ClipDefault::TimeStart);
 }
 
-StrikeSequence::StrikeSequence() : Sequence({&m_Phases, &m_Cancel, &m_RootMotion, &m_MotionWarp, &m_Default})
-{
-}
+StrikeSequence::StrikeSequence() : Sequence({&m_Phases, &m_Cancel, &m_RootMotion, &m_MotionWarp, &m_Default}) {}
 
 void StrikeSequence::Describe(Fields<StrikeSequence>& i_Fields)
 {

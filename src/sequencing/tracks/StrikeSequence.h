@@ -33,8 +33,8 @@ public:
     StrikeSequence();
     static void Describe(Fields<StrikeSequence>& i_Fields);
 
-    Routine Run(TimeMode i_TimeMode, StrikeSpeed i_Speed, StrikeDuration i_Duration, const Handle<AnimationClip>& i_Clip,
-                std::shared_ptr<ICancellable> i_Cancellable, const Args& i_Args);
+    Routine Run(TimeMode i_TimeMode, StrikeSpeed i_Speed, StrikeDuration i_Duration,
+                const Handle<AnimationClip>& i_Clip, std::shared_ptr<ICancellable> i_Cancellable, const Args& i_Args);
 
     float Duration() const override { return m_AnimationClip ? m_Duration.Total() : 0.0f; }
 

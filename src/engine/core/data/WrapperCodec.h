@@ -4,7 +4,8 @@
 
 /// A class that only wraps one authored value, which its `AuthoredValue()` returns, is written as that value.
 template <class V>
-    requires(requires(V& i_Wrapper) { i_Wrapper.AuthoredValue(); } && !requires { &V::Describe; })
+    requires(
+        requires(V& i_Wrapper) { i_Wrapper.AuthoredValue(); } && !requires { &V::Describe; })
 struct Codec<V>
 {
     using Inner = std::remove_reference_t<decltype(std::declval<V&>().AuthoredValue())>;
