@@ -60,7 +60,7 @@ TEST_F(Services, NoServiceIsMadeDuringTearDown)
 TEST_F(Services, TheHighestLevelNeverFalls)
 {
     StorageManager* storage = StorageManager::Instance();
-    for (const auto [level, highest] : {std::pair(1, 1), {5, 5}, {3, 5}, {6, 6}})
+    for (const auto& [level, highest] : {std::pair(1, 1), {5, 5}, {3, 5}, {6, 6}})
     {
         Store::SetInt("CurrentLevelAttempts", 2);
         storage->SetCurrentLevel(level);
