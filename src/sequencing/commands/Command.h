@@ -33,6 +33,9 @@ inline constexpr std::string_view CN_Default = "Default";
 class Command : public PolymorphicObject<Command>
 {
 public:
+    /// Every command has the common fields, whether or not its `Describe` names its base.
+    using AlwaysDescribed = Command;
+
     /// The label that editing tools show.
     virtual std::string CMD_NAME() const = 0;
 

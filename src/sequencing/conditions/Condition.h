@@ -9,6 +9,9 @@ namespace Ravix::Commands
 class Condition : public PolymorphicObject<Condition>
 {
 public:
+    /// Every condition has the common fields, whether or not its `Describe` names its base.
+    using AlwaysDescribed = Condition;
+
     static void Describe(Fields<Condition>& i_Fields);
 
     /// The label that editing tools show.

@@ -26,9 +26,6 @@ template <class T>
 class PolymorphicObject : public Authored, public Tracked, public IPolymorphicObject
 {
 public:
-    /// Every element has these fields, whether or not its `Describe` names its base.
-    using AlwaysDescribed = T;
-
     explicit PolymorphicObject(bool i_IsExpanded = true) : m_IsExpanded(i_IsExpanded) {}
 
     static void Describe(Fields<PolymorphicObject>& i_Fields)
