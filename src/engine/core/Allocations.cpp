@@ -13,20 +13,15 @@ uint64_t AllocationCount()
     return s_Allocations;
 }
 
-#if __has_feature(address_sanitizer)
-
-// The sanitizer has its own operators, and reports each allocation here.
-extern "C" void __sanitizer_malloc_hook(const volatile void*, size_t)
+void* operator new(size_t i_Size, const std::nothrow_t&) noexcept
 {
     ++s_Allocations;
+    return std::malloc(i_Size == 0 ? 1 : i_Size);
 }
-
-#else
 
 void* operator new(size_t i_Size)
 {
-    ++s_Allocations;
-    if (void* memory = std::malloc(i_Size == 0 ? 1 : i_Size))
+    if (void* memory = operator new(i_Size, std::nothrow))
         return memory;
     throw std::bad_alloc();
 }
@@ -36,4 +31,8 @@ void operator delete(void* i_Memory) noexcept
     std::free(i_Memory);
 }
 
-#endif
+// Libraries call this form too, and a sanitizer's version would not match the above.
+void operator delete(void* i_Memory, size_t) noexcept
+{
+    std::free(i_Memory);
+}
