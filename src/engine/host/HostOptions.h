@@ -10,6 +10,7 @@ struct HostOptions
     WorldOptions World;
     std::optional<Vector2Int> Size; ///< Without one a window fits the screen, and any other host is 540 by 960.
     std::optional<float> Dpi;
+    int Notch = 0;      ///< Pixels at the top that lie outside the safe area.
     std::string Locale; ///< Without one a window takes the system's, and any other host "en-US".
     bool IsOffline = false;
 };

@@ -1,8 +1,15 @@
 #pragma once
 
-#include "framework/screens/TMenuScreen.h"
+#include "menus/screens/MainMenuScreen.h"
 
-/// The main menu's bottom bar.
-class Screen_ButtonsMenu : public RavixSDK::TMenuScreen
+/// Carries the main menu's bottom bar, which shows from level 2.
+class Screen_ButtonsMenu : public MainMenuScreen
 {
+public:
+    static void Describe(Fields<Screen_ButtonsMenu>& i_Fields);
+
+    void OnEnabled() override;
+
+private:
+    Handle<SceneObject> m_Buttons;
 };
