@@ -40,7 +40,7 @@ private:
 class DebugVariablesEditor : public DebugVariablesEditorBase
 {
 public:
-    using CardList = std::vector<std::shared_ptr<Ravix::Game::Datas::FightCardStrikeData>>;
+    using CardList = std::vector<Handle<Ravix::Game::FightCards::FightCardStrikeData>>;
 
     static inline StaticEvent<> OnCardChanged;
 

@@ -42,6 +42,9 @@ public:
     GameConfig();
     static void Describe(Fields<GameConfig>& i_Fields);
 
+    /// An empty one stands in for each file of items that is missing.
+    void OnCreated() override;
+
     DebugVariablesEditor Debug;
     InputVariablesEditor Input;
     LevelVariablesEditor Levels;

@@ -19,9 +19,9 @@ struct GamePlayVariableEditor : GamePlayVariableEditorBase
 
     std::shared_ptr<Ravix::Game::Datas::CharacterDataEditor> Characters;
     std::shared_ptr<Ravix::Game::Datas::AIDataVariableEditor> Ai;
-    std::shared_ptr<Ravix::Game::Datas::SkinVariableEditor> Skins;
-    std::shared_ptr<Ravix::Game::Datas::WeaponVariableEditor> Weapons;
-    std::shared_ptr<Ravix::Game::Datas::FightCardVariableEditor> FightCards;
+    Handle<Ravix::Game::Skins::SkinVariableEditor> Skins;
+    Handle<Ravix::Game::Weapons::WeaponVariableEditor> Weapons;
+    Handle<Ravix::Game::FightCards::FightCardVariableEditor> FightCards;
     std::shared_ptr<Ravix::Game::Datas::LeaderboardDataEditor> Leaderboard;
     std::shared_ptr<Ravix::Game::Datas::TutorialVariableEditor> Tutorial;
     std::shared_ptr<Ravix::Game::Datas::UIVariableEditor> UI;

@@ -3,13 +3,43 @@
 #include "audio/channels/AudioEmitter.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/core/data/Fields.h"
+#include "engine/render/material/Material.h"
+#include "engine/render/texture/Sprite.h"
 #include "framework/settings/GameConfig.h"
+#include "loadout/catalogues/ShopEditor.h"
+#include "loadout/coins/CollectableManager.h"
+#include "loadout/configs/FightCardVariableEditor.h"
+#include "loadout/configs/SkinVariableEditor.h"
+#include "loadout/configs/WeaponVariableEditor.h"
+
+void CollectableData::Describe(Fields<CollectableData>& i_Fields)
+{
+    i_Fields.Add("InitialValue", &CollectableData::InitialValue)
+        .Add("CollectableSprite", &CollectableData::CollectableSprite)
+        .Add("ParticleMaterial", &CollectableData::ParticleMaterial)
+        .Add("ParticleSize", &CollectableData::ParticleSize)
+        .Add("Type", &CollectableData::Type);
+}
+
+int CollectableData::CurrentValue() const
+{
+    return CollectableManager::Instance()->GetCollectable(Type);
+}
 
 namespace RavixSDK
 {
 REGISTER_TYPE(GameConfig);
 
-GameConfig::GameConfig() {}
+GameConfig::GameConfig() : Shops(std::make_shared<Ravix::Game::Shops::ShopEditor>()) {}
+
+void GameConfig::OnCreated()
+{
+    const auto fill = []<class... T>(Handle<T>&... io_Assets) {
+        ((io_Assets = io_Assets ? io_Assets.Get() : Resources::Create<T>()), ...);
+    };
+    fill(GamePlay.Skins, GamePlay.Weapons, GamePlay.FightCards);
+    fill(Shops->SkinShop, Shops->WeaponShop, Shops->FightCardShop, Shops->DeckShop);
+}
 
 void GameConfig::Describe(Fields<GameConfig>& i_Fields)
 {
@@ -20,20 +50,30 @@ void GameConfig::Describe(Fields<GameConfig>& i_Fields)
         .Add("HUD", &GameConfig::HUD)
         .Add("Menus", &GameConfig::Menus)
         .Add("Player", &GameConfig::Player)
-        .Add("Audio", &GameConfig::Audio);
+        .Add("Audio", &GameConfig::Audio)
+        .Add("Shops", &GameConfig::Shops);
 }
 
 GamePlayVariableEditor::GamePlayVariableEditor() {}
 
-void GamePlayVariableEditor::Describe(Fields<GamePlayVariableEditor>&) {}
+void GamePlayVariableEditor::Describe(Fields<GamePlayVariableEditor>& i_Fields)
+{
+    i_Fields.Add("Skins", &GamePlayVariableEditor::Skins);
+    i_Fields.Add("Weapons", &GamePlayVariableEditor::Weapons);
+    i_Fields.Add("FightCards", &GamePlayVariableEditor::FightCards);
+}
 
-void DebugVariablesEditor::describeLaterFields(Fields<DebugVariablesEditor>&) {}
+void DebugVariablesEditor::describeLaterFields(Fields<DebugVariablesEditor>& i_Fields)
+{
+    i_Fields.Add("m_Cards", &DebugVariablesEditor::m_Cards);
+}
 
 void LevelVariablesEditor::describeLaterFields(Fields<LevelVariablesEditor>&) {}
 
 void HUDVariableEditorBase::Describe(Fields<HUDVariableEditorBase>& i_Fields)
 {
-    i_Fields.Add("IsUseCollectables", &HUDVariableEditorBase::IsUseCollectables);
+    i_Fields.Add("IsUseCollectables", &HUDVariableEditorBase::IsUseCollectables)
+        .Add("ColletableData", &HUDVariableEditorBase::ColletableData);
 }
 
 void PlayerVariablesEditor::Describe(Fields<PlayerVariablesEditor>& i_Fields)

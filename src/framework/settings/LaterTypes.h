@@ -18,13 +18,15 @@ namespace Ravix::Game::Datas
 {
 class AIDataVariableEditor;
 class CharacterDataEditor;
-class FightCardStrikeData;
-class FightCardVariableEditor;
 class LeaderboardDataEditor;
-class SkinVariableEditor;
 class TutorialVariableEditor;
 class UIVariableEditor;
-class WeaponVariableEditor;
+}
+
+namespace Ravix::Game::FightCards
+{
+class FightCardStrikeData;
+class FightCardVariableEditor;
 }
 
 namespace Ravix::Game::Levels::Stages
@@ -35,4 +37,14 @@ class StageDataEditor;
 namespace Ravix::Game::Shops
 {
 class ShopEditor;
+}
+
+namespace Ravix::Game::Skins
+{
+class SkinVariableEditor;
+}
+
+namespace Ravix::Game::Weapons
+{
+class WeaponVariableEditor;
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "loadout/configs/TConfigSection.h"
+#include "loadout/configs/WeaponConfig.h"
+
+namespace Ravix::Game::Weapons
+{
+/// The weapons' configurations: `GamePlay.Weapons` of the settings.
+class WeaponVariableEditor : public Helpers::TConfigSection<WeaponConfig>
+{
+public:
+    using WeaponDataDictionary = Dictionary;
+
+    static void Describe(Fields<WeaponVariableEditor>& i_Fields);
+
+    std::vector<std::string> GetWeaponNames() const { return names(); }
+    /// Its weapon is copied for every weapon that is built from fight cards.
+    WeaponConfig* GetDefaultConfig() { return &m_DefaultWeapon; }
+
+private:
+    WeaponConfig m_DefaultWeapon;
+};
+}

@@ -1,0 +1,6 @@
+#include "loadout/managers/SkinShopManager.h"
+
+namespace Ravix::Game::Shops::Skins
+{
+REGISTER_TYPE(SkinShopManager);
+}
