@@ -1,8 +1,11 @@
 #include "engine/render/ModelPreview.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/OutlineEffect.h"
 #include "engine/render/mesh/MeshRenderer.h"
+#include "engine/render/texture/Compositing.h"
 #include "engine/scene/SceneObject.h"
 
 namespace
@@ -34,8 +37,9 @@ View Frame(const ModelPreview& i_Preview, std::vector<Vector3> i_Points)
 
     const float aspect = static_cast<float>(i_Preview.Size.x) / static_cast<float>(i_Preview.Size.y);
     const Vector3 half = bounds.Size() * 0.5f;
+    const Camera* camera = i_Preview.RenderCamera.Get();
     Projection lens{.IsOrthographic = i_Preview.IsOrthographic,
-                    .FieldOfView = i_Preview.FieldOfView,
+                    .FieldOfView = camera ? camera->FieldOfView() : i_Preview.FieldOfView,
                     .OrthographicSize = std::max(half.y, half.x / aspect)};
     const Matrix4 focus = lens.Matrix(aspect);
     const float distance = lens.IsOrthographic
@@ -48,6 +52,8 @@ View Frame(const ModelPreview& i_Preview, std::vector<Vector3> i_Points)
     const float scale = std::exp2(i_Preview.ZoomLevel) * (1.0f - 2.0f * i_Preview.Margin);
     view.ViewProjection =
         ComposeMatrix(Vector3(i_Preview.PanOffset * 2.0f, 0.0f), Identity, {scale, scale, 1.0f}) * view.ViewProjection;
+    if (camera)
+        view.CullingMask = camera->CullingMask();
     return view;
 }
 
@@ -70,20 +76,29 @@ Bitmap ModelPreview::Render(SceneObject& i_Model) const
     if (!device)
         return {};
 
-    auto renderers = i_Model.GetComponentsInChildren<MeshRenderer>();
-    std::erase_if(renderers, [](const MeshRenderer* i_Renderer) { return !i_Renderer->IsEnabled(); });
+    auto renderers = i_Model.GetComponentsInChildren<Renderer>();
+    std::erase_if(renderers, [](const Renderer* i_Renderer) { return !i_Renderer->IsEnabled(); });
     std::vector<Vector3> points;
-    for (MeshRenderer* renderer : renderers)
-        renderer->AppendWorldVertices(points);
+    for (Renderer* renderer : renderers)
+        if (auto* mesh = dynamic_cast<MeshRenderer*>(renderer))
+            mesh->AppendWorldVertices(points);
 
     DrawQueue queue;
     queue.Begin(Frame(*this, std::move(points)), nullptr);
-    for (MeshRenderer* renderer : renderers)
+    for (Renderer* renderer : renderers)
         renderer->Submit(queue);
     queue.Sort();
 
     const Atmosphere studio{.LightDirection = queue.GetView().Rotation * Normalized(KeyLight)};
-    Bitmap picture = device->DrawPicture(queue, studio, Size, IsTransparent ? Color::Clear : BackgroundColor);
+    Bitmap picture = device->DrawPicture(queue, studio, Size, Color::Clear);
     DivideByAlpha(picture);
+    if (const auto* outline = RenderCamera ? RenderCamera->GetComponent<OutlineEffect>() : nullptr)
+        outline->Apply(picture);
+    if (!IsTransparent)
+    {
+        const Pixel background(Vector4(BackgroundColor.Rgb(), BackgroundColor.a) * 255.0f + 0.5f);
+        for (Pixel& pixel : picture.Pixels())
+            pixel = Over(pixel, background);
+    }
     return picture;
 }

@@ -1,15 +1,20 @@
 #pragma once
 
+#include "engine/core/Handle.h"
 #include "engine/render/texture/Bitmap.h"
 
+class Camera;
 class SceneObject;
 
-/// Pictures a model by itself, as it is posed now, framed so that it just fits.
+/// Pictures a model by itself, as it is posed now, framed so that its meshes just fit.
 struct ModelPreview
 {
     /// Empty, with an error logged, when there is no GL or the size is out of range. A model with nothing to show
     /// gives the background alone.
     Bitmap Render(SceneObject& i_Model) const;
+
+    /// Optional: lends its field of view, its culling mask and the `OutlineEffect` beside it.
+    Handle<Camera> RenderCamera;
 
     Vector2Int Size{256};
     bool IsTransparent = false;
