@@ -38,7 +38,7 @@ void PositionAnimationParameter::Describe(Fields<PositionAnimationParameter>& i_
 
 float PositionAnimationParameter::DeltaTime() const
 {
-    return Time::Delta(TimeMode == TimescaleModes::Unscaled ? eClock::Unscaled : eClock::Scaled);
+    return Time::Delta(ClockOf(TimeMode));
 }
 
 void PositionAnimationParameter::CopyTo(PositionAnimationParameter& o_Other) const

@@ -2,6 +2,7 @@
 
 #include "engine/core/Enum.h"
 #include "engine/scene/Transform.h"
+#include "framework/time/TimescaleModes.h"
 #include "framework/widgets/position/TweenType.h"
 
 /// Moves a target between two positions, or wiggles it along a curve for each axis.
@@ -24,13 +25,6 @@ public:
         Self           ///< Offsets from the initial position, along the target's own axes.
     };
     BOOST_DESCRIBE_NESTED_ENUM(Spaces, World, Local, RectTransform, Self)
-
-    enum class TimescaleModes
-    {
-        Scaled,
-        Unscaled
-    };
-    BOOST_DESCRIBE_NESTED_ENUM(TimescaleModes, Scaled, Unscaled)
 
     struct PositionAnimationParameter
     {
