@@ -10,21 +10,16 @@ REGISTER_TYPE(PoolManager);
 void PoolManager::Describe(Fields<PoolManager>& i_Fields)
 {
     i_Fields.Base<SingletonBase>()
-        .Add("CoinUI", &PoolManager::CoinUI)
-        .Add("CollectibleUI", &PoolManager::CollectibleUI)
-        .Add("EarnMessage", &PoolManager::EarnMessage)
-        .Action("Clear", &PoolManager::clearBaked)
-        .Action("PreBake", &PoolManager::prebake);
+        .Base<CollectablePools>()
+        .Action("Clear", [](PoolManager& i_Pools) { i_Pools.clearBaked(*i_Pools.GetSceneObject()); })
+        .Action("PreBake", [](PoolManager& i_Pools) { i_Pools.prebake(*i_Pools.GetSceneObject()); });
 }
 
 void PoolManager::OnEnabled()
 {
     GameManagerBase::OnGameReset.Subscribe(this, &PoolManager::onGameReset);
     m_RuntimePool.clear();
-    for (TPoolItem* item : items())
-        if (item->Size() > 0)
-            item->Initialize(item->Holder() ? *item->Holder()
-                                            : *SceneObject::Create(item->HolderName(), GetTransform()));
+    initialize(*GetSceneObject());
 }
 
 void PoolManager::OnDisabled()
@@ -64,20 +59,5 @@ void PoolManager::onGameReset()
         item->ResetPool();
     for (auto& [id, pool] : m_RuntimePool)
         pool.ResetPool();
-}
-
-void PoolManager::clearBaked()
-{
-    while (!GetSceneObject()->Children().empty())
-        DestroyNow(GetSceneObject()->Children().back());
-    for (TPoolItem* item : items())
-        item->Clean();
-}
-
-void PoolManager::prebake()
-{
-    clearBaked();
-    for (TPoolItem* item : items())
-        item->Prebake(*GetSceneObject());
 }
 }

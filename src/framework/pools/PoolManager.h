@@ -1,8 +1,8 @@
 #pragma once
 
+#include "framework/pools/CollectablePools.h"
 #include "framework/pools/PoolData.h"
 #include "framework/pools/PoolInstance.h"
-#include "framework/pools/PoolItem.h"
 #include "framework/services/Singleton.h"
 
 #include <map>
@@ -10,7 +10,7 @@
 namespace RavixSDK
 {
 /// Owns the pools of what appears and vanishes all the time, and takes everything back at a game reset.
-class PoolManager : public Singleton<PoolManager>
+class PoolManager : public Singleton<PoolManager>, public CollectablePools
 {
 public:
     static void Describe(Fields<PoolManager>& i_Fields);
@@ -30,16 +30,9 @@ public:
     void Release(const SceneObject* i_Object);
     void Release(const IPoolableObject* i_Object);
 
-    PI_CoinUI CoinUI;
-    PI_CollectibleUI CollectibleUI;
-    PI_EarnMessage EarnMessage;
-
 private:
-    std::array<TPoolItem*, 3> items() { return {&CoinUI, &CollectibleUI, &EarnMessage}; }
     PoolData& poolOf(SceneObject& i_Template);
     void onGameReset();
-    void clearBaked();
-    void prebake();
 
     std::map<int, PoolData> m_RuntimePool; ///< By the template's instance id.
     Handle<Transform> m_RunTimeContainer;

@@ -25,6 +25,7 @@ int CollectableData::CurrentValue() const
 {
     return CollectableManager::Instance()->GetCollectable(Type);
 }
+#include "shops/coins/AnimationData.h"
 
 namespace RavixSDK
 {
@@ -72,7 +73,8 @@ void LevelVariablesEditor::describeLaterFields(Fields<LevelVariablesEditor>&) {}
 
 void HUDVariableEditorBase::Describe(Fields<HUDVariableEditorBase>& i_Fields)
 {
-    i_Fields.Add("IsUseCollectables", &HUDVariableEditorBase::IsUseCollectables)
+    i_Fields.Add("AnimationData", &HUDVariableEditorBase::AnimationData)
+        .Add("IsUseCollectables", &HUDVariableEditorBase::IsUseCollectables)
         .Add("ColletableData", &HUDVariableEditorBase::ColletableData);
 }
 
