@@ -3,8 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/data/Fields.h"
 #include "engine/render/texture/Sprite.h"
+#include "framework/storage/StorageManager.h"
 #include "framework/storage/StoredBool.h"
 #include "framework/utils/ProjectUtils.h"
+#include "loadout/coins/CollectableManager.h"
 
 namespace Ravix::Game::Shops
 {
@@ -16,6 +18,12 @@ namespace
 constexpr const char* UnlockedKey = "IsUnlocked";
 constexpr const char* WatchedAdsKey = "WatchedAds";
 constexpr const char* NotificationKey = "HasShownNotification";
+}
+
+int UnlockRank(eUnlockMethod i_Method)
+{
+    constexpr std::array order{eUnlockMethod::Unlocked, eUnlockMethod::Level, eUnlockMethod::Money, eUnlockMethod::Ads};
+    return static_cast<int>(std::ranges::find(order, i_Method) - order.begin());
 }
 
 void TItemData::Describe(Fields<TItemData>& i_Fields)
@@ -46,6 +54,31 @@ void TItemData::Unlock()
 void TItemData::Lock()
 {
     SetBool(UnlockedKey + ID(), false);
+}
+
+bool TItemData::IsAffordable() const
+{
+    return IsLockedBy(eUnlockMethod::Money) && CollectableManager::Instance()->CoinsAmount() >= RequiredMoney;
+}
+
+bool TItemData::IsLevelReached() const
+{
+    return RavixSDK::StorageManager::Instance()->CurrentLevel() >= RequiredLevel;
+}
+
+int TItemData::Requirement() const
+{
+    switch (UnlockMethod)
+    {
+    case eUnlockMethod::Level:
+        return RequiredLevel;
+    case eUnlockMethod::Ads:
+        return RequiredAdsToWatch;
+    case eUnlockMethod::Money:
+        return RequiredMoney;
+    default:
+        return std::numeric_limits<int>::max();
+    }
 }
 
 int TItemData::WatchedAds() const

@@ -8,6 +8,9 @@ class Sprite;
 
 namespace Ravix::Game::Shops
 {
+/// The order in which shops list the methods, from 0: `Unlocked`, `Level`, `Money`, `Ads`, anything else.
+int UnlockRank(Enums::eUnlockMethod i_Method);
+
 /// One thing that can be unlocked. It lasts as long as its catalogue, so a pointer to it may be kept. What the player
 /// has done with it is in the store, under keys made from its `ID`.
 class TItemData
@@ -25,6 +28,13 @@ public:
     bool IsUnlocked() const;
     void Unlock();
     void Lock();
+
+    bool IsLockedBy(Enums::eUnlockMethod i_Method) const { return UnlockMethod == i_Method && !IsUnlocked(); }
+    /// Still for sale, at a price that the player can pay.
+    bool IsAffordable() const;
+    bool IsLevelReached() const;
+    /// What its method asks for: a level, a number of videos or a price. Without one, the highest int.
+    int Requirement() const;
 
     int WatchedAds() const;
     void SetWatchedAds(int i_Count);

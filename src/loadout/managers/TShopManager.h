@@ -119,9 +119,8 @@ public:
     /// Unlocks, unannounced, all that the current level has earned.
     void unlockLeveledItems()
     {
-        const int level = RavixSDK::StorageManagerBase::Instance()->CurrentLevel();
         for (Item* item : GetItems())
-            if (item->UnlockMethod == Enums::eUnlockMethod::Level && level >= item->RequiredLevel)
+            if (item->UnlockMethod == Enums::eUnlockMethod::Level && item->IsLevelReached())
                 item->Unlock();
     }
 
