@@ -174,7 +174,7 @@ class Diorama:
         return model
 
     def layout(self):
-        """In the engine's space. The first spawn point is the player's, and the others face it."""
+        """In the engine's space. The first spawn point is the player's, who faces the second; the others face it."""
         x, y, z = unit(self.light.to_sun)
         top, horizon = self.sky
         sunlight = rgb(self.light.sun) + rgb(self.light.shade)
@@ -201,12 +201,13 @@ class Diorama:
                 }
             )
         (px, pz), *opponents = self.spawns
+        fx, fz = opponents[0]
         return {
             "Type": self.kind,
             "Size": list(self.size),
             "Walls": walls,
             "Obstacles": self.obstacles,
-            "Player": {"Position": _engine(px, 0, pz), "Yaw": 0},
+            "Player": {"Position": _engine(px, 0, pz), "Yaw": round(math.degrees(math.atan2(px - fx, fz - pz)))},
             "Opponents": [
                 {"Position": _engine(x, 0, z), "Yaw": round(math.degrees(math.atan2(x - px, pz - z)))}
                 for x, z in opponents

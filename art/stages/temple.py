@@ -85,7 +85,7 @@ def totem():
 def build():
     light = Light((0.55, 0.8, -0.35), (0.46, 0.38, 0.24), (0.63, 0.67, 0.73))
     stage = Diorama("Skirmash", (13, 15), light, ("#69BDB8", "#E3EDBE"), (15, 58))
-    stage.spawns = [(0, -3.2), (0, 1), (2, 2.8), (-1.4, 4.8), (-3.2, -0.8), (1.6, 5.6)]
+    stage.spawns = [(0, -3.2), (-1.2, 0.6), (1.6, 2.2), (-1.4, 4.8), (-3.2, -0.8), (1.6, 5.6)]
 
     disc = [polar(2.95, -22.5 * k) for k in range(16)]
     stage.tiles(

@@ -11,6 +11,8 @@
 #include "loadout/configs/FightCardVariableEditor.h"
 #include "loadout/configs/SkinVariableEditor.h"
 #include "loadout/configs/WeaponVariableEditor.h"
+#include "match/records/LeaderboardDataEditor.h"
+#include "match/stages/StageDataEditor.h"
 
 void CollectableData::Describe(Fields<CollectableData>& i_Fields)
 {
@@ -55,13 +57,17 @@ void GameConfig::Describe(Fields<GameConfig>& i_Fields)
         .Add("Shops", &GameConfig::Shops);
 }
 
-GamePlayVariableEditor::GamePlayVariableEditor() {}
+GamePlayVariableEditor::GamePlayVariableEditor()
+{
+    Leaderboard = std::make_shared<Ravix::Game::Datas::LeaderboardDataEditor>();
+}
 
 void GamePlayVariableEditor::Describe(Fields<GamePlayVariableEditor>& i_Fields)
 {
     i_Fields.Add("Skins", &GamePlayVariableEditor::Skins);
     i_Fields.Add("Weapons", &GamePlayVariableEditor::Weapons);
     i_Fields.Add("FightCards", &GamePlayVariableEditor::FightCards);
+    i_Fields.Add("Leaderboard", &GamePlayVariableEditor::Leaderboard);
 }
 
 void DebugVariablesEditor::describeLaterFields(Fields<DebugVariablesEditor>& i_Fields)
@@ -69,7 +75,10 @@ void DebugVariablesEditor::describeLaterFields(Fields<DebugVariablesEditor>& i_F
     i_Fields.Add("m_Cards", &DebugVariablesEditor::m_Cards);
 }
 
-void LevelVariablesEditor::describeLaterFields(Fields<LevelVariablesEditor>&) {}
+void LevelVariablesEditor::describeLaterFields(Fields<LevelVariablesEditor>& i_Fields)
+{
+    i_Fields.Add("Stages", &LevelVariablesEditor::Stages);
+}
 
 void HUDVariableEditorBase::Describe(Fields<HUDVariableEditorBase>& i_Fields)
 {

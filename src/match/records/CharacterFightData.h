@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+
+#include <string>
+
+namespace Ravix::Game::Characters
+{
+class TCharacter;
+}
+
+namespace Ravix::Game::Skins
+{
+class SkinConfig;
+}
+
+namespace Ravix::Game::Datas
+{
+/// How one fighter is doing in the present match.
+struct CharacterFightData
+{
+    static constexpr int CoinsPerKnockOut = 150;
+    static constexpr int Unranked = -1;
+
+    static CharacterFightData Create(Characters::TCharacter& i_Character);
+
+    int Money() const { return KnockOutCount * CoinsPerKnockOut; }
+    /// For its portrait; null once the fighter is gone.
+    const Skins::SkinConfig* Skin() const;
+
+    Handle<Characters::TCharacter> Character;
+    std::string CharacterName; ///< The player's is empty until one has been typed.
+    int KnockOutCount = 0;     ///< The take-downs that it started.
+    int Ranking = Unranked;    ///< 1 is the best place.
+};
+}

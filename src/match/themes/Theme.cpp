@@ -1,0 +1,25 @@
+#include "match/themes/Theme.h"
+
+#include "engine/core/data/Fields.h"
+
+namespace Ravix::Game::Themes
+{
+REGISTER_TYPE(Theme);
+
+void Theme::Describe(Fields<Theme>& i_Fields)
+{
+    i_Fields.Add("LightColor", &Theme::LightColor)
+        .Add("LightIntensity", &Theme::LightIntensity)
+        .Add("LightRotation", &Theme::LightRotation)
+        .Add("TopColor", &Theme::TopColor)
+        .Add("HorizonColor", &Theme::HorizonColor)
+        .Add("ButtomColor", &Theme::ButtomColor)
+        .Add("BottomExponent", &Theme::BottomExponent)
+        .Add("SkyIntensity", &Theme::SkyIntensity)
+        .Add("UseFog", &Theme::UseFog)
+        .Add("FogColor", &Theme::FogColor)
+        .Add("FogMode", &Theme::FogMode)
+        .Add("FogStart", &Theme::FogStart)
+        .Add("FogEnd", &Theme::FogEnd);
+}
+}
