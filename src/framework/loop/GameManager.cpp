@@ -1,10 +1,14 @@
 #include "framework/loop/GameManager.h"
 
 #include "engine/core/data/Fields.h"
+#include "engine/services/IAdService.h"
 #include "framework/screens/MenuManagerBase.h"
 #include "framework/screens/Screen_Transition.h"
 #include "framework/settings/GameConfig.h"
 #include "framework/storage/StorageManager.h"
+#include "services/ads/AdsManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/consent/UserConsentManager.h"
 
 using Ravix::Game::Managers::eTransitionType;
 using Ravix::Game::Managers::EventManager;
@@ -18,6 +22,15 @@ void GameManager::OnAwakeEvent()
     GameManagerBase::OnAwakeEvent();
     StorageManager* storage = StorageManager::Instance();
     storage->SetCurrentLevel(storage->HighScoreLevel());
+    Vornix::UserConsentManager::Instance()->StartFlow({this, &GameManager::onConsentFlowFinished});
+}
+
+void GameManager::onConsentFlowFinished()
+{
+    IAdService::Get().SetHasUserConsent(Vornix::UserConsentManager::Instance()->GdprConsent());
+    IAdService::Get().SetDoNotSell(false);
+    AnalyticsManager::Instance()->Initialize();
+    AdsManager::Instance()->Initialize();
 }
 
 void GameManager::OnEnabled()

@@ -23,6 +23,7 @@ protected:
     void LevelFailedNoContinue() override;
 
 private:
+    void onConsentFlowFinished();
     void onTransitionShowComplete(Ravix::Game::Managers::eTransitionType i_Type);
 };
 }
