@@ -12,6 +12,8 @@ public:
 
     std::string ID() const override { return makeID("DeckShop"); }
     bool IsSelected() const override { return false; }
+    /// A slot needs no icon.
+    void Validate() const override {}
 
     /// The card's name; empty for an empty slot.
     std::string CardInSlot() const;

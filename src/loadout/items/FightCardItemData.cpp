@@ -14,6 +14,7 @@ void FightCardItemData::Describe(Fields<FightCardItemData>& i_Fields)
 
 void FightCardItemData::Validate() const
 {
+    TItemData::Validate();
     require(GetConfig(), "configuration");
 }
 

@@ -14,6 +14,7 @@ bool SkinItemData::IsSelected() const
 
 void SkinItemData::Validate() const
 {
+    TItemData::Validate();
     if (require(GetConfig(), "configuration"))
         require(GetConfig()->RenderData.Mesh, "mesh");
 }

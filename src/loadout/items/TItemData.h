@@ -17,7 +17,7 @@ public:
     Color getRarityColor() const;
 
     /// Logs an error for what the item lacks in the content.
-    virtual void Validate() const {}
+    virtual void Validate() const { require(ShopIcon, "icon"); }
 
     int Order = 0; ///< Its place among those of its rarity.
     Enums::eItemRarity ItemRarity = Enums::eItemRarity::Good;

@@ -14,6 +14,7 @@ bool WeaponItemData::IsSelected() const
 
 void WeaponItemData::Validate() const
 {
+    TItemData::Validate();
     require(GetConfig(), "configuration");
 }
 
