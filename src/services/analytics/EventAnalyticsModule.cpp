@@ -7,6 +7,8 @@
 #include "framework/loop/PlayTimeProvider.h"
 #include "framework/settings/GameSettings.h"
 #include "framework/storage/StorageManager.h"
+#include "match/stages/Stage.h"
+#include "match/stages/StageManager.h"
 #include "services/ads/wrappers/AdInterstitial.h"
 #include "services/ads/wrappers/AdRewardVideo.h"
 #include "services/analytics/EventNameUtils.h"
@@ -47,13 +49,14 @@ Json LevelParameters()
     constexpr int LastScriptedLevel = 2;
 
     const StorageManager* storage = StorageManager::Instance();
+    const Ravix::Game::Levels::Stage* stage = Ravix::Game::Levels::Stages::StageManager::Instance()->CurrentStage;
     return Json()
         .Set(Level_Number, storage->CurrentLevel())
-        .Set(Level_Name, "")
+        .Set(Level_Name, stage ? stage->StageName() : "")
         .Set(Level_Count, storage->LevelCount())
         .Set(Level_Random, storage->CurrentLevel() > LastScriptedLevel)
         .Set(Level_Type, "normal")
-        .Set(Level_GameMode, "");
+        .Set(Level_GameMode, stage ? Unicode::ToLowerInvariant(EnumName(stage->StageType())) : "");
 }
 
 void ReportLevelStart()

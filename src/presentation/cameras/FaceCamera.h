@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace SelvorSDKSlim::Collectable
+{
+/// Keeps its object turned as the main camera is.
+class FaceCamera : public Component
+{
+public:
+    void OnEnabled() override { face(); }
+    void OnFixedStep() override { face(); }
+
+private:
+    void face();
+};
+}
