@@ -33,6 +33,8 @@ public:
 
     /// The player first. They go with their stage, and their handles are then empty.
     CharacterList AllCharacters() const { return m_AllCharacters; }
+    /// Null when all of them are dead.
+    Characters::TCharacter* NearestOpponent(const Vector3& i_Point) const;
 
     /// These copy a template onto the current stage's spawn points.
     void SpawnPlayer(const Characters::TCharacter* i_Player, Transform* i_Parent);

@@ -30,6 +30,8 @@ public:
 
     /// For the current level; 1 when no entry covers it.
     int GetSpawnCount() const;
+    /// For tools: the same count at every level.
+    void FixSpawnCount(int i_Count) { m_SkirmashSpawns = {{0, std::numeric_limits<int>::max(), Vector2Int(i_Count)}}; }
 
     Handle<Ravix::Game::Levels::Stages::StageDataEditor> Stages;
 
