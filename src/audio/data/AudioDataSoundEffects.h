@@ -13,6 +13,12 @@ public:
     static AudioDataSoundEffects Create(float i_Volume, float i_PitchMin, float i_PitchMax, float i_Transition,
                                         eAudioSpatialBlending i_Blending);
 
+    /// The same sound at another volume.
+    AudioDataSoundEffects WithVolume(float i_Volume) const
+    {
+        return Create(i_Volume, m_Pitch.x, m_Pitch.y, m_TransitionIn, m_SpatialBlend);
+    }
+
     float Pitch() const override { return Random::Range(m_Pitch.x, m_Pitch.y); }
     float TransitionIn() const override { return m_TransitionIn; }
     float SpatialBlend() const override { return BlendOf(m_SpatialBlend); }

@@ -25,6 +25,6 @@ struct GamePlayVariableEditor : GamePlayVariableEditorBase
     std::shared_ptr<Ravix::Game::Datas::LeaderboardDataEditor> Leaderboard;
     std::shared_ptr<Ravix::Game::Datas::TutorialVariableEditor> Tutorial;
     std::shared_ptr<Ravix::Game::Datas::UIVariableEditor> UI;
-    std::shared_ptr<Ravix::Game::Animations::AnimationVariableEditor> Animations;
+    Handle<Ravix::Game::Animations::AnimationVariableEditor> Animations;
 };
 }

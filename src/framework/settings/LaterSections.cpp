@@ -1,10 +1,15 @@
 // Makes and describes the settings whose types belong to later folders.
 
+#include "animation/players/AnimationStateData.h"
 #include "audio/channels/AudioEmitter.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/core/data/Fields.h"
 #include "engine/render/material/Material.h"
 #include "engine/render/texture/Sprite.h"
+#include "fighters/combat/reaction/AnimationVariableEditor.h"
+#include "fighters/settings/AIDataVariableEditor.h"
+#include "fighters/settings/CharacterDataEditor.h"
+#include "fighters/settings/TutorialVariableEditor.h"
 #include "framework/settings/GameConfig.h"
 #include "loadout/catalogues/ShopEditor.h"
 #include "loadout/coins/CollectableManager.h"
@@ -40,7 +45,7 @@ void GameConfig::OnCreated()
     const auto fill = []<class... T>(Handle<T>&... io_Assets) {
         ((io_Assets = io_Assets ? io_Assets.Get() : Resources::Create<T>()), ...);
     };
-    fill(GamePlay.Skins, GamePlay.Weapons, GamePlay.FightCards);
+    fill(GamePlay.Skins, GamePlay.Weapons, GamePlay.FightCards, GamePlay.Animations);
     fill(Shops->SkinShop, Shops->WeaponShop, Shops->FightCardShop, Shops->DeckShop);
 }
 
@@ -59,14 +64,21 @@ void GameConfig::Describe(Fields<GameConfig>& i_Fields)
 
 GamePlayVariableEditor::GamePlayVariableEditor()
 {
+    Characters = std::make_shared<Ravix::Game::Datas::CharacterDataEditor>();
+    Ai = std::make_shared<Ravix::Game::Datas::AIDataVariableEditor>();
+    Tutorial = std::make_shared<Ravix::Game::Datas::TutorialVariableEditor>();
     Leaderboard = std::make_shared<Ravix::Game::Datas::LeaderboardDataEditor>();
 }
 
 void GamePlayVariableEditor::Describe(Fields<GamePlayVariableEditor>& i_Fields)
 {
+    i_Fields.Add("Characters", &GamePlayVariableEditor::Characters);
+    i_Fields.Add("Ai", &GamePlayVariableEditor::Ai);
+    i_Fields.Add("Tutorial", &GamePlayVariableEditor::Tutorial);
     i_Fields.Add("Skins", &GamePlayVariableEditor::Skins);
     i_Fields.Add("Weapons", &GamePlayVariableEditor::Weapons);
     i_Fields.Add("FightCards", &GamePlayVariableEditor::FightCards);
+    i_Fields.Add("Animations", &GamePlayVariableEditor::Animations);
     i_Fields.Add("Leaderboard", &GamePlayVariableEditor::Leaderboard);
 }
 
@@ -92,7 +104,8 @@ void PlayerVariablesEditor::Describe(Fields<PlayerVariablesEditor>& i_Fields)
     i_Fields.Add("EnergyCoolDown", &PlayerVariablesEditor::EnergyCoolDown)
         .Add("EnergyRecovery", &PlayerVariablesEditor::EnergyRecovery)
         .Add("MinMagnitude", &PlayerVariablesEditor::MinMagnitude)
-        .Add("BufferWindow", &PlayerVariablesEditor::BufferWindow);
+        .Add("BufferWindow", &PlayerVariablesEditor::BufferWindow)
+        .Add("WinAnimStates", &PlayerVariablesEditor::WinAnimStates);
 }
 
 void AudioVariablesEditorBase::Describe(Fields<AudioVariablesEditorBase>& i_Fields)

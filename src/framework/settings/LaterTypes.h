@@ -4,11 +4,6 @@
 
 class AnimationData;
 
-namespace Ravix::Animation::AnimationSystem
-{
-class StateData;
-}
-
 namespace Ravix::Game::Animations
 {
 class AnimationVariableEditor;
@@ -17,6 +12,7 @@ class AnimationVariableEditor;
 namespace Ravix::Game::Datas
 {
 class AIDataVariableEditor;
+class AnimationStateData;
 class CharacterDataEditor;
 class LeaderboardDataEditor;
 class TutorialVariableEditor;

@@ -20,6 +20,6 @@ struct PlayerVariablesEditor : PlayerVariablesEditorBase
     float EnergyRecovery = 0.7f;
     float MinMagnitude = 0.1f; ///< The stick's dead zone.
     float BufferWindow = 0.5f; ///< Seconds for which a press waits to be used.
-    std::vector<std::shared_ptr<Ravix::Animation::AnimationSystem::StateData>> WinAnimStates;
+    std::vector<std::shared_ptr<Ravix::Game::Datas::AnimationStateData>> WinAnimStates;
 };
 }

@@ -1,0 +1,117 @@
+#include "fighters/settings/LoadoutPools.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/data/Fields.h"
+#include "engine/core/math/Random.h"
+#include "framework/settings/GameConfig.h"
+#include "framework/storage/StorageManager.h"
+#include "loadout/configs/SkinVariableEditor.h"
+#include "loadout/configs/WeaponVariableEditor.h"
+
+namespace Ravix::Game::Entities::Characters::AIs
+{
+namespace
+{
+using Names = std::vector<std::string>;
+
+constexpr size_t StrikesInACombo = 3;
+
+/// Null when no pool serves the current level.
+template <class Pool>
+const Pool* CurrentPool(const std::vector<Pool>& i_Pools)
+{
+    const int level = RavixSDK::StorageManager::Instance()->CurrentLevel();
+    for (const Pool& pool : i_Pools)
+        if (pool.MinLevel <= level && level <= pool.MaxLevel)
+            return &pool;
+    return nullptr;
+}
+
+template <class Pool>
+std::string DrawName(const std::vector<Pool>& i_Pools, Names Pool::*i_Names)
+{
+    if (i_Pools.empty())
+        return {};
+    const Pool* pool = CurrentPool(i_Pools);
+    const Names& names = (pool ? *pool : i_Pools.back()).*i_Names;
+    return names.empty() ? std::string() : names[Random::Index(names.size())];
+}
+
+/// Up to that many of the cards whose name holds the mark, in random order.
+Names DrawCards(Names i_Cards, std::string_view i_Mark, size_t i_Count)
+{
+    std::erase_if(i_Cards, [i_Mark](const std::string& i_Name) { return i_Name.find(i_Mark) == std::string::npos; });
+    Random::Shuffle(i_Cards);
+    i_Cards.resize(std::min(i_Cards.size(), i_Count));
+    return i_Cards;
+}
+}
+
+void LevelRange::Describe(Fields<LevelRange>& i_Fields)
+{
+    i_Fields.Add("MinLevel", &LevelRange::MinLevel).Add("MaxLevel", &LevelRange::MaxLevel);
+}
+
+void SkinPoolData::Describe(Fields<SkinPoolData>& i_Fields)
+{
+    i_Fields.Base<LevelRange>().Add("Skins", &SkinPoolData::Skins);
+}
+
+void WeaponPoolData::Describe(Fields<WeaponPoolData>& i_Fields)
+{
+    i_Fields.Base<LevelRange>().Add("Weapons", &WeaponPoolData::Weapons);
+}
+
+void CardPoolData::Describe(Fields<CardPoolData>& i_Fields)
+{
+    i_Fields.Base<LevelRange>().Add("Cards", &CardPoolData::Cards);
+}
+
+void AISkinData::Describe(Fields<AISkinData>& i_Fields)
+{
+    i_Fields.Add("m_DebugSkin", &AISkinData::m_DebugSkin)
+        .Add("m_SkinsToDebug", &AISkinData::m_SkinsToDebug)
+        .Add("m_SkinPool", &AISkinData::m_SkinPool);
+}
+
+const Skins::SkinConfig* AISkinData::GetSkinConfig() const
+{
+    return RavixSDK::GameConfig::Instance()->GamePlay.Skins->GetConfig(DrawName(m_SkinPool, &SkinPoolData::Skins));
+}
+
+void AIWeaponData::Describe(Fields<AIWeaponData>& i_Fields)
+{
+    i_Fields.Add("m_DebugWeapon", &AIWeaponData::m_DebugWeapon)
+        .Add("m_WeaponToDebug", &AIWeaponData::m_WeaponToDebug)
+        .Add("m_WeaponPool", &AIWeaponData::m_WeaponPool);
+}
+
+const Weapons::WeaponConfig* AIWeaponData::GetWeaponConfig() const
+{
+    const std::string name = DrawName(m_WeaponPool, &WeaponPoolData::Weapons);
+    return RavixSDK::GameConfig::Instance()->GamePlay.Weapons->GetConfig(name);
+}
+
+void AIFightCardData::Describe(Fields<AIFightCardData>& i_Fields)
+{
+    i_Fields.Add("m_DebugCard", &AIFightCardData::m_DebugCard)
+        .Add("m_CardsToDebug", &AIFightCardData::m_CardsToDebug)
+        .Add("m_Cards", &AIFightCardData::m_Cards);
+}
+
+Names AIFightCardData::GetCards() const
+{
+    const CardPoolData* pool = CurrentPool(m_Cards);
+    const Names source = pool ? pool->Cards : Names{"Punch_ST_001", "Punch_ST_002", "Punch_ST_003", "Punch_TD_001"};
+
+    const Names finishers = DrawCards(source, "TD", 1);
+    if (finishers.empty())
+    {
+        Log::Warning("Not enough strikes or takedowns in the list.");
+        return {};
+    }
+    Names combo = DrawCards(source, "ST", StrikesInACombo);
+    combo.push_back(finishers.front());
+    return combo;
+}
+}
