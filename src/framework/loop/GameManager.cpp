@@ -6,12 +6,14 @@
 #include "framework/screens/Screen_Transition.h"
 #include "framework/settings/GameConfig.h"
 #include "framework/storage/StorageManager.h"
+#include "menus/tutorials/TutorialManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/consent/UserConsentManager.h"
 
 using Ravix::Game::Managers::eTransitionType;
 using Ravix::Game::Managers::EventManager;
+using Ravix::Game::Tutorials::TutorialManager;
 
 namespace RavixSDK
 {
@@ -88,7 +90,8 @@ void GameManager::SimulateResetGame()
 
 void GameManager::onTransitionShowComplete(eTransitionType i_Type)
 {
-    if (i_Type == eTransitionType::Gameplay)
+    // The video tutorial starts the level itself, when it is closed.
+    if (i_Type == eTransitionType::Gameplay && !TutorialManager::Instance()->IsVideoTutorialActive())
         StartGame();
 }
 }

@@ -53,6 +53,12 @@ bool MenuManagerBase::IsScrenOpened(std::string_view i_MenuScreen) const
     return screen && std::ranges::count(OpenedScreens, screen->Name()) > 0;
 }
 
+bool MenuManagerBase::IsScreenOpening(std::string_view i_MenuScreen) const
+{
+    const TMenuScreen* screen = find(i_MenuScreen);
+    return screen && screen->IsOpening();
+}
+
 void MenuManagerBase::OnCoreLoopReset()
 {
     OpenedScreens.clear();

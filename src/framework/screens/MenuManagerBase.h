@@ -21,6 +21,9 @@ public:
     /// From the end of the opening fade to the end of the closing one.
     bool IsScrenOpened(std::string_view i_MenuScreen) const;
 
+    /// During the opening fade.
+    bool IsScreenOpening(std::string_view i_MenuScreen) const;
+
     template <class T>
     T* GetMenuScreen() const
     {

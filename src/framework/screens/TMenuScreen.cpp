@@ -103,6 +103,7 @@ void TMenuScreen::CloseDebug()
 void TMenuScreen::fade(float i_Alpha, float i_Seconds, void (TMenuScreen::*i_OnEnd)())
 {
     m_FadeTween.Kill();
+    m_IsFadingIn = i_Alpha > 0.0f;
     m_FadeTween = Tweens::Fade(m_CanvasGroup, i_Alpha, i_Seconds).OnComplete({this, i_OnEnd});
 }
 }

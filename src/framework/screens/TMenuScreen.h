@@ -23,6 +23,8 @@ public:
     virtual void Close() { Close(DefaultAnimateOnClose); }
     virtual void Close(bool i_Animate);
 
+    bool IsOpening() const { return m_IsFadingIn && m_FadeTween.IsActive(); }
+
     /// Editor actions, which do nothing unless the game is running.
     virtual void OpenDebug();
     virtual void CloseDebug();
@@ -50,5 +52,7 @@ private:
     void OnScreenOpenStart();
     void OnScreenCloseStart();
     void fade(float i_Alpha, float i_Seconds, void (TMenuScreen::*i_OnEnd)());
+
+    bool m_IsFadingIn = false;
 };
 }

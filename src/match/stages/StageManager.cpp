@@ -9,6 +9,7 @@
 #include "framework/storage/StorageManager.h"
 #include "match/stages/Stage.h"
 #include "match/stages/StageDataEditor.h"
+#include "match/tiles/StageItemController.h"
 
 namespace Ravix::Game::Levels::Stages
 {
@@ -17,6 +18,11 @@ using Managers::eTransitionType;
 using Managers::EventManager;
 
 REGISTER_TYPE(StageManager);
+
+void StageManager::Describe(Fields<StageManager>& i_Fields)
+{
+    i_Fields.Base<SingletonBase>().Add("m_ItemController", &StageManager::m_ItemController);
+}
 
 void StageManager::OnEnabled()
 {
@@ -41,6 +47,11 @@ StageData* StageManager::GetStage(int i_Index) const
 {
     const std::span<StageData> stages = GetStages();
     return i_Index >= 0 && i_Index < std::ssize(stages) ? &stages[static_cast<size_t>(i_Index)] : nullptr;
+}
+
+std::span<const Handle<StageItem>> StageManager::StageItems() const
+{
+    return m_ItemController ? m_ItemController->StageItems() : std::span<const Handle<StageItem>>();
 }
 
 void StageManager::SelectStage(StageData* i_Stage)

@@ -8,6 +8,9 @@
 
 namespace Ravix::Game::Levels::Stages
 {
+class StageItem;
+class StageItemController;
+
 /// Makes the selected stage and starts its match, unlocks stages as levels are reached, and clears up at a game reset.
 class StageManager : public RavixSDK::Singleton<StageManager>
 {
@@ -22,6 +25,8 @@ public:
     static inline StageEvent OnUnlockStage;
     static inline StageEvent OnClickStage;
 
+    static void Describe(Fields<StageManager>& i_Fields);
+
     void OnEnabled() override;
     void OnDisabled() override;
 
@@ -29,6 +34,8 @@ public:
     /// Null outside the list.
     StageData* GetStage(int i_Index) const;
     StageData* GetSelectedStage() const { return GetStage(SelectedStageIndex); }
+    /// The main menu's tiles.
+    std::span<const Handle<StageItem>> StageItems() const;
 
     /// Starts a match there, without asking whether it is unlocked. An entry that lacks its template or its theme is an
     /// error, and changes nothing.
@@ -44,5 +51,7 @@ private:
     void destroyStage();
     void unlockLeveledStages();
     void onTransitionPreHideComplete(Managers::eTransitionType i_Type);
+
+    Handle<StageItemController> m_ItemController;
 };
 }

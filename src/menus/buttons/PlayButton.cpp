@@ -2,6 +2,9 @@
 
 #include "engine/core/data/Fields.h"
 #include "framework/buttons/BasicButton.h"
+#include "match/stages/StageManager.h"
+
+using Ravix::Game::Levels::Stages::StageManager;
 
 namespace Ravix::Game::UIs
 {
@@ -20,6 +23,8 @@ void PlayButton::OnEnabled()
 
 void PlayButton::onClick()
 {
+    StageManager* stages = StageManager::Instance();
+    stages->SelectStage(stages->GetStage(0));
     m_Button->ResetButton();
 }
 }

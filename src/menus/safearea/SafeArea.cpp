@@ -2,11 +2,14 @@
 
 #include "engine/core/data/Fields.h"
 #include "engine/platform/Screen.h"
+#include "engine/services/IAdService.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/loop/GameManagerBase.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/wrappers/AdBanner.h"
 
-using RavixSDK::GameManagerBase;
+using namespace RavixSDK;
 
 REGISTER_TYPE(SafeArea);
 
@@ -78,12 +81,16 @@ void SafeArea::OnCreated()
 void SafeArea::OnEnabled()
 {
     GameManagerBase::OnScreenChanged.Subscribe(this, &SafeArea::onScreenChanged);
+    IAdBanner::OnBannerShown.Subscribe(this, &SafeArea::onBannerVisibilityChanged);
+    IAdBanner::OnBannerHidden.Subscribe(this, &SafeArea::onBannerVisibilityChanged);
     onBannerVisibilityChanged();
 }
 
 void SafeArea::OnDisabled()
 {
     GameManagerBase::OnScreenChanged.Unsubscribe(this, &SafeArea::onScreenChanged);
+    IAdBanner::OnBannerShown.Unsubscribe(this, &SafeArea::onBannerVisibilityChanged);
+    IAdBanner::OnBannerHidden.Unsubscribe(this, &SafeArea::onBannerVisibilityChanged);
 }
 
 void SafeArea::Refresh()
@@ -173,7 +180,7 @@ void SafeArea::onScreenChanged(int i_Width, int i_Height)
 void SafeArea::onBannerVisibilityChanged()
 {
     if (!World::Options().IsEditing)
-        adjustBannerArea(false);
+        adjustBannerArea(!AdsManager::IsInstanceNull() && AdsManager::Instance()->IsBannerVisible());
 }
 
 void SafeArea::adjustBannerArea(bool i_IsBannerVisible)
@@ -182,6 +189,9 @@ void SafeArea::adjustBannerArea(bool i_IsBannerVisible)
         return;
     float height = 0.0f;
     if (m_IsBannerOffset && i_IsBannerVisible)
-        height = 0.0f / (m_RootCanvas ? m_RootCanvas->ScaleFactor() : 1.0f);
+    {
+        const IAdService& ads = IAdService::Get();
+        height = ads.AdaptiveBannerHeight() * ads.ScreenDensity() / (m_RootCanvas ? m_RootCanvas->ScaleFactor() : 1.0f);
+    }
     Panel->SetOffsetMin({Panel->OffsetMin().x, height});
 }
