@@ -11,7 +11,7 @@ class TCharacter;
 
 namespace Ravix::Game::Skins
 {
-class SkinConfig;
+struct SkinConfig;
 }
 
 namespace Ravix::Game::Datas

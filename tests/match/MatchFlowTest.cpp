@@ -1,0 +1,162 @@
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "fighters/kernel/ICharacterKernel.h"
+#include "framework/settings/GameConfig.h"
+#include "framework/time/TimeManager.h"
+#include "match/records/FightManager.h"
+#include "support/MatchTest.h"
+
+using namespace Ravix::Game;
+using namespace Ravix::Game::Managers;
+using namespace RavixSDK;
+
+namespace
+{
+class MatchFlowTest : public MatchTest
+{
+protected:
+    MatchFlowTest()
+    {
+        GameConfig::Instance()->Levels.FixSpawnCount(3);
+        CharacterManager::OnCharactersSpawned.Subscribe([this](auto) { ++m_Announcements; });
+        EventManager::OnPreGameEnd::Register(this, [this] { ++m_Decisions; });
+    }
+
+    /// As the transition does, but without its timing.
+    static void CoverForBrawl()
+    {
+        Stages().CurrentStage = Instantiate(Stages().GetStage(Brawl)->Stage);
+        EventManager::OnTransitionHideComplete::Trigger(eTransitionType::Gameplay);
+    }
+
+    static int BuiltCount()
+    {
+        return static_cast<int>(std::ranges::count_if(CharacterManager::Instance()->AllCharacters(),
+                                                      [](const auto& i_Each) { return i_Each->BuildData(); }));
+    }
+
+    /// The places in the order of spawning.
+    static std::vector<int> Places()
+    {
+        const std::vector<Datas::CharacterFightData> records = FightManager::Instance()->GetFightData();
+        EXPECT_TRUE(std::ranges::is_sorted(records, {}, &Datas::CharacterFightData::Ranking));
+        std::vector<int> places(records.size());
+        for (size_t i = 0; i < places.size(); ++i)
+            for (const Datas::CharacterFightData& record : records)
+                if (record.Character.Get() == Fighter(i))
+                    places[i] = record.Ranking;
+        return places;
+    }
+
+    /// In real seconds, with the game's clock nearly stopped.
+    float TimeUntil(eGameState i_State)
+    {
+        TimeManager::Instance()->SetTimeScale(0.05f, 7);
+        const float start = Time::UnscaledNow();
+        EXPECT_TRUE(RunUntil([i_State] { return GameState() == i_State; }));
+        return Time::UnscaledNow() - start;
+    }
+
+    int m_Announcements = 0;
+    int m_Decisions = 0;
+};
+}
+
+TEST_F(MatchFlowTest, FightersAreBuiltOneAFrameAndAnnouncedTwoFramesAfterTheLast)
+{
+    CoverForBrawl();
+    for (const int built : {1, 2, 3, 4, 4})
+    {
+        EXPECT_EQ(BuiltCount(), built);
+        EXPECT_EQ(m_Announcements, 0);
+        Step();
+    }
+    EXPECT_EQ(m_Announcements, 1);
+    EXPECT_TRUE(Fighter(0)->IsPlayer());
+    EXPECT_FALSE(Fighter(0)->IsLoaded());
+}
+
+TEST_F(MatchFlowTest, AnEarlyLevelStartFinishesTheBuildsAndAResetOrASecondTransitionEndsThem)
+{
+    CoverForBrawl();
+    GameManager::Instance()->ResetGame();
+    Step(10);
+    EXPECT_EQ(m_Announcements, 0);
+
+    CoverForBrawl();
+    CoverForBrawl();
+    GameManager::Instance()->LevelStarted();
+    EXPECT_EQ(BuiltCount(), 4);
+    EXPECT_TRUE(Fighter(3)->IsLoaded());
+    EXPECT_TRUE(FightManager::Instance()->GetPlayerFightData());
+    Step(10);
+    EXPECT_EQ(m_Announcements, 1);
+}
+
+TEST_F(MatchFlowTest, TheLastOpponentsDeathWinsASecondLaterEvenIfThePlayerFallsMeanwhile)
+{
+    StartMatch(Brawl);
+    for (const size_t index : {2, 1, 1, 3})
+    {
+        EXPECT_EQ(m_Decisions, 0);
+        Fighter(index)->Kill();
+        EventManager::CharacterDeathEvent::Trigger(Fighter(index));
+    }
+    EXPECT_EQ(Places(), (std::vector{1, 3, 4, 2}));
+
+    Fighter(0)->Kill();
+    EXPECT_NEAR(TimeUntil(eGameState::Finished), 1.0f, 0.04f);
+    EXPECT_EQ(m_Decisions, 1);
+    EXPECT_EQ(Places(), (std::vector{1, 3, 4, 2}));
+}
+
+TEST_F(MatchFlowTest, ThePlayersDeathLosesHalfASecondLaterAndEarlierSurvivorsRankWorse)
+{
+    StartMatch(Brawl);
+    Fighter(0)->Kill();
+    EXPECT_NEAR(TimeUntil(eGameState::GameOver), 0.5f, 0.04f);
+    EXPECT_EQ(Places(), (std::vector{4, 3, 2, 1}));
+}
+
+TEST_F(MatchFlowTest, RecordsPayForTakeDownsAndNameOpponentsByLevel)
+{
+    for (const int level : {2, 3})
+    {
+        SetLevel(level);
+        StartMatch(Duel);
+        for (Characters::TCharacter* victim : {Fighter(1), Fighter(1), Fighter(2)})
+            EventManager::OnCharacterTakeDown::Trigger(Fighter(0), victim);
+        EXPECT_EQ(FightManager::Instance()->GetPlayerFightData()->Money(), 300);
+
+        const Datas::CharacterFightData opponent = FightManager::Instance()->GetFightData().front();
+        EXPECT_EQ(opponent.CharacterName == "Training Bot", level == 2);
+        EXPECT_FALSE(opponent.CharacterName.empty());
+        EXPECT_TRUE(opponent.Skin());
+
+        GameManager::Instance()->SimulateResetGame();
+        RunFor(3);
+        EXPECT_FALSE(FightManager::Instance()->GetPlayerFightData());
+    }
+}
+
+TEST_F(MatchFlowTest, TheCameraKeepsBothFightersClearOfTheHudOnEveryShapeOfScreen)
+{
+    StartMatch(Duel);
+    GameManager::Instance()->PauseGame();
+    for (const Vector2Int& size : {Vector2Int(540, 960), {540, 1260}, {768, 1024}})
+    {
+        Screen::SetSize(size);
+        for (const Vector3& place : {Vector3(3, 0, 0), {0, 0, 3}, {0, 0, -3}, {-2, 0, 2}, {0.6f, 0, 0}})
+        {
+            Fighter(0)->GetTransform()->SetPosition(-place);
+            Fighter(1)->GetTransform()->SetPosition(place);
+            RunFor(2);
+            for (const Vector3& point : {place, -place, place + 2.0f * Up, -place + 2.0f * Up})
+            {
+                const Vector3 seen = Camera::Main()->WorldToViewportPoint(point);
+                EXPECT_NEAR(seen.x, 0.5f, 0.44f);
+                EXPECT_NEAR(seen.y, 0.56f, 0.3f);
+            }
+        }
+    }
+}
