@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+class Host;
+
 /// One argument of a command: positional ("FILE"), an option ("--size") or, with `Flag`, a switch.
 struct EditArgument
 {
@@ -30,8 +32,12 @@ struct EditCommand
         return commands;
     }
 
+    /// While a command runs.
+    static inline Host* RunningHost = nullptr;
+
     std::string Name;
     std::string Help;
     std::vector<EditArgument> Arguments;
     std::function<bool()> Run;
+    const bool* RunsTheGame = nullptr; ///< A flag among its arguments that asks for a world that is not an editing one.
 };

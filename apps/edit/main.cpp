@@ -1,14 +1,17 @@
 #include "EditCommand.h"
 
-#include "engine/scene/World.h"
+#include "engine/host/Host.h"
+#include "engine/platform/Store.h"
 
 #include <CLI/CLI.hpp>
 
 int main(int i_Count, char** i_Arguments)
 {
-    WorldOptions options{.IsDebugBuild = RAVIX_DEBUG_BUILD, .IsEditing = true};
+    WorldOptions options{.IsDebugBuild = RAVIX_DEBUG_BUILD};
     CLI::App program("Does what a designer does to Ravix's content at editing time.", "ravix-edit");
     program.add_option("--content", options.ContentFolder, "The content folder")->check(CLI::ExistingDirectory);
+    program.add_option("--data-dir", options.DataFolder,
+                       "The saved progress that actions read and write (default: none)");
     program.require_subcommand(1);
 
     const EditCommand* chosen = nullptr;
@@ -33,6 +36,8 @@ int main(int i_Count, char** i_Arguments)
         return program.exit(error) == 0 ? 0 : 2;
     }
 
-    const World world(options);
-    return chosen->Run() && Log::ErrorCount() == 0 ? 0 : 1;
+    options.IsEditing = !chosen->RunsTheGame || !*chosen->RunsTheGame;
+    Host host({.World = options});
+    EditCommand::RunningHost = &host;
+    return Store::Open() && chosen->Run() && Log::ErrorCount() == 0 ? 0 : 1;
 }

@@ -27,6 +27,7 @@ int main(int i_Count, char** i_Arguments)
         .AddContent(options)
         .AddDpi(options)
         .Add("--notch", options.Notch, 0, 500, "Pixels at the top of the screen that a notch takes")
+        .AddFlag("--debug-build", options.World.IsDebugBuild, "Count as a debug build")
         .Add("--fps", frameRate, 5, 1000, "Frames to a second of the stepped clock")
         .Add("script", script, "The script's file, or - for standard input");
     if (const std::optional<int> status = commandLine.Parse(i_Count, i_Arguments))

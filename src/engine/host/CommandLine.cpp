@@ -89,6 +89,12 @@ CommandLine& CommandLine::Add(const std::string& i_Name, int& o_Value, int i_Lea
     return *this;
 }
 
+CommandLine& CommandLine::AddFlag(const std::string& i_Name, bool& o_Value, const std::string& i_Help)
+{
+    m_Parser->add_flag(i_Name, o_Value, i_Help);
+    return *this;
+}
+
 std::optional<int> CommandLine::Parse(int i_Count, const char* const* i_Arguments)
 {
     try

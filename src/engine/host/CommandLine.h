@@ -24,6 +24,8 @@ public:
     CommandLine& Add(const std::string& i_Name, std::string& o_Value, const std::string& i_Help);
     CommandLine& Add(const std::string& i_Name, int& o_Value, int i_Least, int i_Most, const std::string& i_Help);
 
+    CommandLine& AddFlag(const std::string& i_Name, bool& o_Value, const std::string& i_Help);
+
     /// Nothing when the program should go on; otherwise its exit status, with the help or the fault printed.
     std::optional<int> Parse(int i_Count, const char* const* i_Arguments);
 

@@ -1,6 +1,7 @@
 #include "engine/core/data/TypeInfo.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/data/WholeSave.h"
 
 #include <algorithm>
 #include <map>
@@ -56,6 +57,9 @@ void TypeInfo::Load(void* o_Object, const DataReader& i_Data) const
 
 Json TypeInfo::Save(const void* i_Object, const void* i_Default, ReferenceWriter i_References) const
 {
+    if (WholeSave::s_Running)
+        return WholeSave::s_Running->record(*this, i_Object, i_References);
+
     Json saved = Json::Object();
     if (!i_Default && WithDefault)
     {
