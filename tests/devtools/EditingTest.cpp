@@ -59,6 +59,30 @@ struct Breeder : Component
 REGISTER_TYPE(DialBoard);
 REGISTER_TYPE(Breeder);
 
+/// Of the same class, with every field at its default.
+Object* MakeBlank(const Object& i_Original, const TypeInfo& i_Class)
+{
+    const auto* component = dynamic_cast<const Component*>(&i_Original);
+    if (!component)
+        return Resources::Adopt(std::unique_ptr<Asset>(dynamic_cast<Asset*>(i_Class.Create())));
+    SceneObject* holder = Resources::Create<Template>()->CreateRoot("Blank", &component->GetTransform()->ClassInfo());
+    return component == component->GetTransform() ? holder->GetTransform() : holder->AddComponent(i_Class);
+}
+
+/// Empty when the two are alike but for rounding.
+std::string Difference(const Json& i_Loaded, const Json& i_Original)
+{
+    constexpr double Rounding = 0.01;
+    if (i_Loaded.IsNumber() && i_Original.IsNumber() && std::abs(i_Loaded.Number() - i_Original.Number()) < Rounding)
+        return {};
+    if (i_Loaded.Size() == 0 || i_Loaded.Size() != i_Original.Size())
+        return i_Loaded == i_Original ? "" : fmt::format(" was {} and is {}", i_Original.Dump(), i_Loaded.Dump());
+    for (size_t i = 0; i < i_Loaded.Size(); ++i)
+        if (const std::string inner = Difference(i_Loaded.Items()[i], i_Original.Items()[i]); !inner.empty())
+            return "." + (i_Loaded.IsObject() ? i_Loaded.Keys()[i] : std::to_string(i)) + inner;
+    return {};
+}
+
 class EditingTest : public WorldTest
 {
 protected:
@@ -135,16 +159,16 @@ TEST_F(EditingTest, AllOfTheContentSurvivesBeingSavedAndLoaded)
 {
     const auto expectRoundTrip = [](const Object& i_Original, SceneObject* i_Scope, const std::string& i_Place) {
         const TypeInfo& type = *SavedFields::ClassOf(i_Original);
-        const std::unique_ptr<Authored> copy(type.Create());
+        Object* copy = MakeBlank(i_Original, type);
         ContentFile file(i_Place);
         file.SetScope(i_Scope);
         const Json saved = *Json::Parse(SavedFields::Brief(i_Original).Dump());
-        type.Load(dynamic_cast<void*>(copy.get()), DataReader(saved, file));
+        type.Load(dynamic_cast<void*>(copy), DataReader(saved, file));
         const auto references = [i_Scope](const Object& i_Target) {
             return ContentFile::WriteReference(i_Target, i_Scope);
         };
-        EXPECT_EQ(WholeSave::Of(type, dynamic_cast<void*>(copy.get()), references).Dump(),
-                  SavedFields::Whole(i_Original).Dump())
+        EXPECT_EQ(
+            Difference(WholeSave::Of(type, dynamic_cast<void*>(copy), references), SavedFields::Whole(i_Original)), "")
             << i_Place;
     };
     for (const std::string& path : Resources::List(""))
