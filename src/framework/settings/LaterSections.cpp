@@ -18,6 +18,8 @@
 #include "loadout/configs/WeaponVariableEditor.h"
 #include "match/records/LeaderboardDataEditor.h"
 #include "match/stages/StageDataEditor.h"
+#include "menus/hud/UIVariableEditor.h"
+#include "shops/coins/AnimationData.h"
 
 void CollectableData::Describe(Fields<CollectableData>& i_Fields)
 {
@@ -32,7 +34,6 @@ int CollectableData::CurrentValue() const
 {
     return CollectableManager::Instance()->GetCollectable(Type);
 }
-#include "shops/coins/AnimationData.h"
 
 namespace RavixSDK
 {
@@ -66,6 +67,7 @@ GamePlayVariableEditor::GamePlayVariableEditor()
 {
     Characters = std::make_shared<Ravix::Game::Datas::CharacterDataEditor>();
     Ai = std::make_shared<Ravix::Game::Datas::AIDataVariableEditor>();
+    UI = std::make_shared<Ravix::Game::Datas::UIVariableEditor>();
     Tutorial = std::make_shared<Ravix::Game::Datas::TutorialVariableEditor>();
     Leaderboard = std::make_shared<Ravix::Game::Datas::LeaderboardDataEditor>();
 }
@@ -74,6 +76,7 @@ void GamePlayVariableEditor::Describe(Fields<GamePlayVariableEditor>& i_Fields)
 {
     i_Fields.Add("Characters", &GamePlayVariableEditor::Characters);
     i_Fields.Add("Ai", &GamePlayVariableEditor::Ai);
+    i_Fields.Add("UI", &GamePlayVariableEditor::UI);
     i_Fields.Add("Tutorial", &GamePlayVariableEditor::Tutorial);
     i_Fields.Add("Skins", &GamePlayVariableEditor::Skins);
     i_Fields.Add("Weapons", &GamePlayVariableEditor::Weapons);

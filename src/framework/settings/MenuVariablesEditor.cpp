@@ -17,4 +17,9 @@ void MenuVariablesEditorBase::Describe(Fields<MenuVariablesEditorBase>& i_Fields
         .Add("ShowNoThanksEase", &Self::ShowNoThanksEase)
         .Add("ButtonScaleParameters", &Self::ButtonScaleParameters);
 }
+
+void MenuVariablesEditor::Describe(Fields<MenuVariablesEditor>& i_Fields)
+{
+    i_Fields.Base<MenuVariablesEditorBase>().Add("PlayInputParameters", &MenuVariablesEditor::PlayInputParameters);
+}
 }

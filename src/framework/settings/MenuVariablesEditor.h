@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
 #include "framework/buttons/ButtonScaleComponent.h"
+#include "framework/settings/PlayInputParameters.h"
 
 namespace RavixSDK
 {
@@ -24,5 +25,8 @@ struct MenuVariablesEditorBase
 
 struct MenuVariablesEditor : MenuVariablesEditorBase
 {
+    static void Describe(Fields<MenuVariablesEditor>& i_Fields);
+
+    Ravix::Game::UIs::TPlayInputParameters PlayInputParameters;
 };
 }

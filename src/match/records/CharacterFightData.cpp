@@ -28,6 +28,11 @@ CharacterFightData CharacterFightData::Create(Characters::TCharacter& i_Characte
     return {.Character = &i_Character, .CharacterName = NameFor(i_Character)};
 }
 
+bool CharacterFightData::IsPlayer() const
+{
+    return Character && Character->IsPlayer();
+}
+
 const Skins::SkinConfig* CharacterFightData::Skin() const
 {
     return Character && Character->BuildData() ? Character->BuildData()->GetSkinConfig() : nullptr;

@@ -25,6 +25,8 @@ struct CharacterFightData
     static CharacterFightData Create(Characters::TCharacter& i_Character);
 
     int Money() const { return KnockOutCount * CoinsPerKnockOut; }
+    /// False once the fighter is gone.
+    bool IsPlayer() const;
     /// For its portrait; null once the fighter is gone.
     const Skins::SkinConfig* Skin() const;
 

@@ -1,11 +1,11 @@
 #include "shops/coins/CollectableEarnMessage.h"
 
 #include "engine/render/particles/ParticleSystem.h"
+#include "engine/scene/Activation.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/extensions/Activation.h"
 #include "framework/extensions/RavixExtendedMethods.h"
 #include "framework/pools/PoolManager.h"
 #include "framework/settings/GameConfig.h"

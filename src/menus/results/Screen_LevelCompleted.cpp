@@ -1,0 +1,37 @@
+#include "menus/results/Screen_LevelCompleted.h"
+
+#include "engine/core/data/Fields.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "loadout/managers/FightCardShopManager.h"
+#include "loadout/managers/WeaponShopManager.h"
+#include "menus/results/Screen_ItemUnlock.h"
+
+using namespace Ravix::Game::Shops;
+using Unlocks::eUnlockType;
+using Unlocks::UnlockData;
+
+REGISTER_TYPE(Screen_LevelCompleted);
+
+void Screen_LevelCompleted::Describe(Fields<Screen_LevelCompleted>& i_Fields)
+{
+    i_Fields.Base<TPayoutScreen>().Add("m_Confetti", &Screen_LevelCompleted::m_Confetti);
+}
+
+void Screen_LevelCompleted::OnEnabled()
+{
+    TPayoutScreen::OnEnabled();
+    for (ParticleSystem* confetti : m_Confetti)
+        if (confetti)
+            confetti->Play();
+}
+
+void Screen_LevelCompleted::onClaimFinished()
+{
+    const int level = RavixSDK::StorageManager::Instance()->CurrentLevel();
+    if (auto* card = FightCards::FightCardShopManager::Instance()->GetCurrentUnlockedWeapon(level))
+        Screen_ItemUnlock::Open(UnlockData::Create(eUnlockType::Card, card));
+    else if (auto* weapon = Weapons::WeaponShopManager::Instance()->GetCurrentUnlockedWeapon(level))
+        Screen_ItemUnlock::Open(UnlockData::Create(eUnlockType::Weapon, weapon));
+    else
+        TPayoutScreen::onClaimFinished();
+}

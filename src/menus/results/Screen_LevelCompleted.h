@@ -1,0 +1,20 @@
+#pragma once
+
+#include "menus/results/TPayoutScreen.h"
+
+class ParticleSystem;
+
+/// The result of a fight that was won. After the pay-out it reveals what the new level unlocks.
+class Screen_LevelCompleted : public TPayoutScreen
+{
+public:
+    static void Describe(Fields<Screen_LevelCompleted>& i_Fields);
+
+    void OnEnabled() override;
+
+protected:
+    void onClaimFinished() override;
+
+private:
+    std::vector<Handle<ParticleSystem>> m_Confetti;
+};
