@@ -87,7 +87,7 @@ def sailing_boat():
 def build():
     light = Light((0.6, 0.75, -0.4), (0.43, 0.36, 0.27), (0.64, 0.67, 0.78))
     stage = Diorama("Versus", (9, 11), light, ("#55A8EA", "#DDF2F2"), (16, 80))
-    stage.spawns = [(0.8, -1.7), (-0.8, 1.7)]
+    stage.spawns = [(1.25, -1.25), (-1.25, 1.25)]
 
     stage.tiles((-5.8, 5.8, -6.2, 7.2), (4, 27), ["#B89A7E", "#AF9074", "#BFA488", "#AC9680"], "#8A705C", 0.41)
     stage.add(squared([(0.5, -0.35), (0.5, 0)], PILE).scale(11.6, 1, 13.4).at(z=0.5), shadow=False)

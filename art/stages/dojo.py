@@ -120,7 +120,7 @@ def stone_lantern():
 def build():
     light = Light((0.55, 0.8, -0.42), (0.46, 0.39, 0.25), (0.66, 0.66, 0.78))
     stage = Diorama("Versus", (9, 11), light, ("#6FB1EE", "#FBE3DA"), (16, 75))
-    stage.spawns = [(0.8, -1.7), (-0.8, 1.7)]
+    stage.spawns = [(1.25, -1.25), (-1.25, 1.25)]
 
     mats = (-2.7, 2.7, -3.6, 3.6)
     stage.tiles((-5, 5, -6, 8.4), (4, 30), ["#CDA576", "#C69D6E", "#D2AC7E"], "#B08A5E", 0.37, rectangle(*mats))

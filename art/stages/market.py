@@ -92,7 +92,7 @@ def cart(stage):
 def build():
     light = Light((-0.6, 0.8, -0.38), (0.45, 0.38, 0.24), (0.67, 0.66, 0.77))
     stage = Diorama("Skirmash", (13, 15), light, ("#4FA5EC", "#FCEBCB"), (18, 75))
-    stage.spawns = [(0, -3.2), (-1.2, 0.4), (1.2, 1.8), (1.6, 5), (3.4, -0.6), (-1.4, 5.6)]
+    stage.spawns = [(0.6, -2.6), (-1.6, 0.2), (1.2, 1.8), (1.6, 5), (3.4, -0.6), (-1.4, 5.6)]
 
     rosette = [polar(2.85, -15 * k) for k in range(24)]
     stage.tiles(

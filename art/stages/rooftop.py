@@ -82,7 +82,7 @@ def tower_block(stage, x, z, top):
 def build():
     light = Light((-0.7, 0.62, -0.35), (0.46, 0.3, 0.2), (0.6, 0.6, 0.78))
     stage = Diorama("Versus", (9, 11), light, ("#3B3486", "#E893A6"), (14, 62))
-    stage.spawns = [(0.8, -1.7), (-0.8, 1.7)]
+    stage.spawns = [(1.25, -1.25), (-1.25, 1.25)]
 
     pad = [polar(3.25, -11.25 * k) for k in range(32)]
     stage.tiles((-6.6, 6.6, -7, 9.4), (11, 14), ["#A09EB8", "#9997B2", "#A6A2BA"], "#807E9C", hole=pad, variation=0.02)

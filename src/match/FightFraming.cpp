@@ -19,6 +19,7 @@ void FightFraming::Describe(Fields<FightFraming>& i_Fields)
         .Add("m_UsableHeight", &FightFraming::m_UsableHeight)
         .Add("m_Room", &FightFraming::m_Room)
         .Add("m_LongestSpan", &FightFraming::m_LongestSpan)
+        .Add("m_CrowdRange", &FightFraming::m_CrowdRange)
         .Add("m_SmoothTime", &FightFraming::m_SmoothTime);
 }
 
@@ -48,11 +49,30 @@ Vector3 FightFraming::wantedOffset(const TCharacter& i_Player) const
     if (!camera || !subject)
         return Zero;
 
+    // The patch of ground that holds them all, in metres to the camera's right and ahead of the player.
     const Transform* eye = camera->GetTransform();
-    const Vector3 apart = subject->GetTransform()->Position() - i_Player.GetTransform()->Position();
-    const Vector3 span = ClampMagnitude(Flattened(apart), m_LongestSpan);
-    const Vector2 needed = glm::abs(Vector2(Dot(span, eye->Right()), Dot(span, eye->Up()))) + m_Room;
+    const Vector3 right = eye->Right();
+    const Vector3 ahead = Cross(right, Up);
+    Vector2 low(0.0f);
+    Vector2 high(0.0f);
+    for (const TCharacter* other : Managers::CharacterManager::Instance()->AllCharacters())
+    {
+        if (!other || (other->IsDead() && other != subject))
+            continue;
+        Vector3 apart = Flattened(other->GetTransform()->Position() - i_Player.GetTransform()->Position());
+        if (other == subject)
+            apart = ClampMagnitude(apart, m_LongestSpan);
+        else
+            apart *= Math::InverseLerp(m_CrowdRange.y, m_CrowdRange.x, Length(apart));
+        const Vector2 place(Dot(apart, right), Dot(apart, ahead));
+        low = glm::min(low, place);
+        high = glm::max(high, place);
+    }
+
+    const Vector2 middle = (low + high) / 2.0f;
+    const Vector2 needed = (high - low) * Vector2(1.0f, Dot(ahead, eye->Up())) + m_Room;
     const Vector2 scale = SafeDivide(needed, m_ViewHeight * Vector2(camera->Aspect(), m_UsableHeight));
-    return span / 2.0f - eye->Forward() * m_ViewDistance * (std::max({scale.x, scale.y, 1.0f}) - 1.0f);
+    const float retreat = m_ViewDistance * (std::max({scale.x, scale.y, 1.0f}) - 1.0f);
+    return right * middle.x + ahead * middle.y - eye->Forward() * retreat;
 }
 }

@@ -10,8 +10,8 @@ class TCharacter;
 
 namespace Ravix::Game::Helpers
 {
-/// Moves the object that the fight's camera follows, a child of the player's fighter, so that the player and the
-/// opponent both stay in view: to the middle between them, and back along the line of sight when they are far apart.
+/// Moves the object that the fight's camera follows, a child of the player's fighter, so that the player, the
+/// target and whoever is near stay in view: to their middle, and back along the line of sight when they are far apart.
 class FightFraming : public Component
 {
 public:
@@ -30,7 +30,9 @@ private:
     float m_UsableHeight = 0.5f; ///< The share of the screen that the HUD leaves free.
     Vector2 m_Room{2.2f, 2.4f};  ///< The metres across and up that two fighters take beyond their distance.
     float m_LongestSpan = 6.5f;  ///< An opponent who is further away may be out of view.
-    float m_SmoothTime = 0.3f;
+    Vector2 m_CrowdRange{3.0f,
+                         6.0f}; ///< Other opponents count fully within the first distance, and not past the second.
+    float m_SmoothTime = 0.35f;
 
     std::optional<Vector3> m_Offset;
     Vector3 m_Velocity = Zero;
