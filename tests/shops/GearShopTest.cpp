@@ -1,3 +1,8 @@
+#include "engine/render/mesh/Mesh.h"
+#include "engine/render/mesh/SkinnedMeshRenderer.h"
+#include "fighters/combat/Combat.h"
+#include "fighters/pilots/Player.h"
+#include "fighters/pilots/ShortcutPlayer.h"
 #include "framework/screens/MenuManager.h"
 #include "shops/gear/Screen_SkinShop.h"
 #include "shops/gear/Screen_WeaponShop.h"
@@ -71,6 +76,26 @@ TEST_F(GearShop, ASkinIsBadgedWhenAffordableThenComparedBoughtAndKept)
 
     StartGame();
     EXPECT_EQ(SkinShopManager::Instance()->SelectedSkin()->Name, "Boxer");
+}
+
+TEST_F(GearShop, TheNextFightUsesWhatWasEquipped)
+{
+    StartGame({{"HighScoreLevel", 2}, {"Coin", 900}});
+    ASSERT_TRUE(Play(R"(tap Weapon Slot
+                        wait 0.5
+                        tap Tile 3
+                        tap Action Button/Root
+                        tap Skin Slot
+                        wait 0.5
+                        tap Tile 2
+                        tap Action Button/Root
+                        tap Home Slot
+                        wait 0.5
+                        tap Stage 1
+                        until screen Screen_Gameplay)"));
+    const auto* player = Ravix::Game::Entities::Characters::Players::ShortcutPlayer::GetPlayer();
+    EXPECT_EQ(player->GetCombat()->SpecialWeapon(), WeaponShopManager::Instance()->GetItem("Bat")->GetConfig()->Weapon);
+    EXPECT_THAT(player->GetComponentInChildren<SkinnedMeshRenderer>()->SharedMesh()->Path(), HasSubstr("Boxer"));
 }
 
 TEST_F(GearShop, OnlyVideosWatchedToTheEndCountAndTheLastOneUnlocks)

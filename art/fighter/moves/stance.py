@@ -29,6 +29,15 @@ move("MenuIdle", "Loop", loop=True, steps=[
     key(3.5, PROUD, hips=(0.015, 0.80, 0), chest=(4, 0, -1)),
     key(4.0, PROUD),
 ])
+move("MenuIdle_Armed", "Loop", loop=True, steps=[
+    key(0, PROUD),
+    key(0.7, hips=(0, 0.795, 0), chest=(4, 1, 0), head=(10, 2, 0)),
+    key(1.4, PROUD, hips=(-0.03, 0.815, 0), pelvis=(-4, 0, -2), chest=(0, -6, 3), head=(16, -3, -4)),
+    key(2.1, hips=(-0.02, 0.79, 0), chest=(-6, 2, 0), head=(-28, 6, 0), rh=near(0.20, -0.40, 0.24, twist=-20)),
+    key(2.8, hips=(0, 0.81, 0), chest=(-4, -3, 0), head=(-24, -2, 4), rh=near(0.20, -0.44, 0.21, twist=-20)),
+    key(3.5, PROUD, hips=(0.015, 0.80, 0), chest=(4, 0, -1)),
+    key(4.0, PROUD),
+])
 
 
 RUN_SPEED, WALK_SPEED = 4.5, 1.5
