@@ -15,7 +15,9 @@ void FightCardItemData::Describe(Fields<FightCardItemData>& i_Fields)
 void FightCardItemData::Validate() const
 {
     TItemData::Validate();
-    require(GetConfig(), "configuration");
+    if (!require(GetConfig(), "configuration"))
+        return;
+    require(GetConfig()->StrikeData() && GetConfig()->StrikeData()->GetStrike(), "strike");
 }
 
 Game::FightCards::FightCardConfig* FightCardItemData::GetConfig() const

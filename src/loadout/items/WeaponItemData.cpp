@@ -15,7 +15,9 @@ bool WeaponItemData::IsSelected() const
 void WeaponItemData::Validate() const
 {
     TItemData::Validate();
-    require(GetConfig(), "configuration");
+    if (!require(GetConfig(), "configuration"))
+        return;
+    require(GetConfig()->Weapon, "weapon");
 }
 
 Game::Weapons::WeaponConfig* WeaponItemData::GetConfig() const
