@@ -29,11 +29,16 @@ protected:
                 Store::SetString(key, std::get<std::string>(value));
         }
         Store::Save();
-        EndWorld();
+        Relaunch();
+    }
 
-        HostOptions options;
-        options.World = m_Options;
-        ASSERT_TRUE(m_Game.emplace(options, 60, m_Printed).Start());
+    /// Quits, and starts again on the save just as it was left.
+    void Relaunch()
+    {
+        m_Game.reset();
+        EndWorld();
+        m_Device.World = m_Options;
+        ASSERT_TRUE(m_Game.emplace(m_Device, 60, m_Printed).Start());
         ASSERT_TRUE(m_Game->Wait(2.0f));
     }
 
@@ -52,6 +57,7 @@ protected:
         return label ? label->GetComponent<Text>()->GetText() : "(hidden)";
     }
 
+    HostOptions m_Device;
     std::ostringstream m_Printed;
     std::optional<Playtest> m_Game;
 };

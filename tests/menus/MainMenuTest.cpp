@@ -1,0 +1,133 @@
+#include "engine/playtest/Playtest.h"
+#include "framework/loop/GameManager.h"
+#include "framework/settings/GameConfig.h"
+#include "loadout/coins/CollectableManager.h"
+#include "loadout/managers/SkinShopManager.h"
+#include "loadout/managers/WeaponShopManager.h"
+#include "menus/bar/TMenuButton.h"
+#include "menus/screens/Screen_Welcome.h"
+#include "support/SavedGameTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace RavixSDK;
+using Ravix::Game::Shops::Skins::SkinShopManager;
+using Ravix::Game::Shops::Weapons::WeaponShopManager;
+using Ravix::Game::UIs::TMenuButton;
+using testing::UnorderedElementsAre;
+
+using MainMenuTest = SavedGameTest;
+
+TEST_F(MainMenuTest, ThePlayButtonGivesWayToTheStagesAndTheBarAtLevelTwo)
+{
+    for (const int level : {1, 2})
+    {
+        StartGame({{"HighScoreLevel", level}});
+        EXPECT_EQ(Shows("Play Button"), level == 1);
+        EXPECT_EQ(Shows("Stage 1"), level == 2);
+        EXPECT_EQ(Shows("Home Slot"), level == 2);
+    }
+}
+
+TEST_F(MainMenuTest, TheSettingsAreKeptAndPauseNothingInTheMenu)
+{
+    StartGame({{"HighScoreLevel", 1}});
+    ASSERT_TRUE(Play(R"(tap Settings Button
+            wait 0.5
+            tap Music Toggle
+            tap Vibration Toggle
+            tap Close Button
+            until closed Screen_Settings
+            expect store.IsMusicMuted 1
+            expect store.IsHapicEnabled 0)"));
+    EXPECT_EQ(GameManager::Instance()->GameState, eGameState::Idle);
+
+    Relaunch();
+    ASSERT_TRUE(Play("tap Settings Button\n wait 0.5\n expect store.IsMusicMuted 1\n tap Music Toggle\n expect "
+                     "store.IsMusicMuted 0"));
+}
+
+TEST_F(MainMenuTest, WithoutASettingsScreenAVibrationButtonStandsIn)
+{
+    StartGame({{"HighScoreLevel", 1}});
+    GameConfig::Instance()->Menus.UseScreenSettings = false;
+    Scene::Find<Screen_Welcome>()->Reset();
+    EXPECT_FALSE(Shows("Settings Button"));
+    ASSERT_TRUE(Play("tap Vibration Button\n expect store.IsHapicEnabled 0"));
+    EXPECT_TRUE(Shows("Vibration Button/Off"));
+}
+
+TEST_F(MainMenuTest, TheSettingsPauseAFightAndTheResetButtonLeavesItOnce)
+{
+    StartGame({{"HighScoreLevel", 3}});
+    int resets = 0;
+    GameManagerBase::OnGameReset.Subscribe([&] { ++resets; });
+    ASSERT_TRUE(Play(R"(tap Stage 1
+            until screen Screen_MatchMaking
+            until tappable Reset Root
+            tap Settings Button
+            wait 0.5)"));
+    EXPECT_EQ(GameManager::Instance()->GameState, eGameState::Paused);
+    ASSERT_TRUE(Play("tap Close Button\n until closed Screen_Settings"));
+    EXPECT_EQ(GameManager::Instance()->GameState, eGameState::Playing);
+
+    const Vector2 button = *UiProbe::TapPoint(*UiProbe::Find("Reset Root")) / Vector2(540.0f, 960.0f);
+    for (int taps = 0; taps < 2; ++taps)
+    {
+        m_Game->Touch(0, eTouchPhase::Began, button);
+        m_Game->Touch(0, eTouchPhase::Ended, button);
+        m_Game->Step();
+    }
+    ASSERT_TRUE(Play("wait 4"));
+    EXPECT_EQ(resets, 1);
+    EXPECT_TRUE(Shows("Stage 1"));
+}
+
+TEST_F(MainMenuTest, TheBarShowsOnePageAtATimeEvenWhenTappedDuringAFade)
+{
+    StartGame({{"HighScoreLevel", 5}});
+    int opens = 0;
+    int closes = 0;
+    WeaponShopManager::OnShopOpen.Subscribe([&] { ++opens; });
+    WeaponShopManager::OnShopClose.Subscribe([&] { ++closes; });
+
+    ASSERT_TRUE(Play("tap Weapon Slot\n wait 1\n tap Weapon Slot\n tap Locked Slot\n wait 1"));
+    EXPECT_THAT(UiProbe::Screens(), UnorderedElementsAre("Screen_WeaponShop", "Screen_ButtonsMenu"));
+    EXPECT_EQ(opens, 1);
+
+    ASSERT_TRUE(Play("tap Skin Slot\n wait 1"));
+    EXPECT_THAT(UiProbe::Screens(), UnorderedElementsAre("Screen_SkinShop", "Screen_ButtonsMenu"));
+    EXPECT_EQ(closes, 0);
+
+    TMenuButton::OnClicked.Raise(TMenuButton::eButtonType::Weapon);
+    TMenuButton::OnClicked.Raise(TMenuButton::eButtonType::Home);
+    ASSERT_TRUE(Play("wait 1"));
+    EXPECT_THAT(UiProbe::Screens(), UnorderedElementsAre("Screen_Welcome", "Screen_ButtonsMenu"));
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(MainMenuTest, BadgesFollowTheBalanceAndWhatIsNew)
+{
+    StartGame({{"HighScoreLevel", 3}});
+    const int price = SkinShopManager::Instance()->GetSkin("Boxer")->RequiredMoney;
+    for (const int coins : {price - 1, price, price - 1})
+    {
+        ::CollectableManager::Instance()->SetCollectable(eCollectableType::Coin, coins);
+        EXPECT_EQ(Shows("Skin Slot/Badge"), coins == price);
+    }
+
+    EXPECT_TRUE(Shows("Weapon Slot/Badge"));
+    WeaponShopManager::Instance()->ClickWeapon(WeaponShopManager::Instance()->GetItem("Boxing_Gloves"));
+    EXPECT_FALSE(Shows("Weapon Slot/Badge"));
+}
+
+TEST_F(MainMenuTest, OfflineATileOnlyShowsANoticeThatASecondTapDoesNotExtend)
+{
+    m_Device.IsOffline = true;
+    StartGame({{"HighScoreLevel", 5}});
+    ASSERT_TRUE(Play("tap Stage 1\n wait 1\n tap Stage 1\n wait 0.3"));
+    EXPECT_TRUE(Shows("Notice"));
+    ASSERT_TRUE(Play("wait 0.3"));
+    EXPECT_FALSE(Shows("Notice"));
+    EXPECT_THAT(UiProbe::Screens(), UnorderedElementsAre("Screen_Welcome", "Screen_ButtonsMenu"));
+}

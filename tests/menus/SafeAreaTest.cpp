@@ -1,0 +1,92 @@
+#include "menus/safearea/SafeArea.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/services/IAdService.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/loop/GameManagerBase.h"
+#include "services/ads/AdsManager.h"
+#include "support/SavedGameTest.h"
+
+namespace
+{
+class SafeAreaTest : public WorldTest
+{
+protected:
+    SceneObject* Panel(std::string_view i_Fields)
+    {
+        return Spawn(fmt::format(R"({{"RectTransform": {{}}, "SafeArea": {{{}}}}})", i_Fields));
+    }
+};
+
+using SafeAreaInGame = SavedGameTest;
+}
+
+TEST_F(SafeAreaTest, KeepsClearOfTheSidesThatItIsToldTo)
+{
+    const struct
+    {
+        Vector2Int Size;
+        const char* Fields;
+        Vector4 Anchors;
+    } cases[] = {
+        {{1000, 2000}, "", {0.0f, 0.05f, 1.0f, 0.9f}},
+        {{1000, 2000}, R"("m_SafeAreaType": "OnlyTop")", {0.0f, 0.0f, 1.0f, 0.9f}},
+        {{1000, 2000}, R"("OnlyTop": true)", {0.0f, 0.0f, 1.0f, 0.9f}},
+        {{1000, 2000}, R"("m_SafeAreaType": "OnlyBottom")", {0.0f, 0.05f, 1.0f, 1.0f}},
+        {{1000, 2000}, R"("m_SafeAreaType": "None")", {0.0f, 0.0f, 1.0f, 1.0f}},
+        {{1000, 2000}, R"("ConformX": true, "ConformY": false)", {0.02f, 0.0f, 0.96f, 1.0f}},
+        {{2000, 1000}, "", {0.01f, 0.0f, 0.98f, 1.0f}},
+        {{2000, 1000}, R"("m_LandscapeMode": {"IsWork": false})", {0.0f, 0.1f, 1.0f, 0.8f}},
+    };
+    for (const auto& each : cases)
+    {
+        Screen::SetSize(each.Size);
+        Screen::SetSafeInsets({20.0f, 100.0f, 40.0f, 200.0f});
+        const Anchors anchors = RectTransform::Of(*Panel(each.Fields))->GetAnchors();
+        EXPECT_LT(glm::distance(Vector4(anchors.Min, anchors.Max), each.Anchors), 1e-5f) << each.Fields;
+    }
+}
+
+TEST_F(SafeAreaTest, OnlyAToolSimulatesAPhone)
+{
+    for (const bool isEditing : {false, true})
+    {
+        m_Options.IsEditing = isEditing;
+        Restart();
+        Screen::SetSize(SafeArea::IphoneX);
+        const SafeArea* area = Panel(R"("Version": "Version2")")->GetComponent<SafeArea>();
+        *SafeArea::Sim = SafeArea::SimDevice::iPhoneX;
+        EXPECT_NEAR(area->GetSafeArea().y, isEditing ? 157.0f : 0.0f, 0.01f);
+    }
+}
+
+TEST_F(SafeAreaTest, TheScreenSizePicksTheSimulatedPhone)
+{
+    Panel("");
+    RavixSDK::GameManagerBase::OnScreenChanged.Raise(1792, 828);
+    EXPECT_EQ(SafeArea::CurrentSimulateDevice(), "Simulate Device: iPhoneXsMax");
+    RavixSDK::GameManagerBase::OnScreenChanged.Raise(1920, 1080);
+    EXPECT_EQ(*SafeArea::Sim, SafeArea::SimDevice::None);
+}
+
+TEST_F(SafeAreaTest, WithoutARectangleItSaysSoAndGoes)
+{
+    const Handle<SceneObject> object = Spawn(R"({"SafeArea": {}})");
+    Step();
+    EXPECT_FALSE(object);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(SafeAreaInGame, TheMenuKeepsClearOfTheNotchAndTheBanner)
+{
+    m_Device.Notch = 60;
+    StartGame({{"HighScoreLevel", 5}});
+    const auto rectOf = [](std::string_view i_Path) { return RectTransform::Of(*UiProbe::Find(i_Path))->ScreenRect(); };
+    ASSERT_TRUE(Play("until screen Ad Banner\n wait 0.1"));
+    const IAdService& ads = IAdService::Get();
+    EXPECT_NEAR(rectOf("Home Slot").y, ads.AdaptiveBannerHeight() * ads.ScreenDensity(), 0.5f);
+    EXPECT_LT(rectOf("Settings Button").YMax(), 900.0f);
+
+    RavixSDK::AdsManager::Instance()->HideBanner();
+    EXPECT_NEAR(rectOf("Home Slot").y, 0.0f, 0.5f);
+}
