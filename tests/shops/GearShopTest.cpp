@@ -104,11 +104,11 @@ TEST_F(GearShop, OnlyVideosWatchedToTheEndCountAndTheLastOneUnlocks)
     ASSERT_TRUE(Play("tap Weapon Slot\nwait 0.5\ntap Rare Tab\ntap Tile 2"));
     EXPECT_FALSE(UiProbe::TapPoint(*UiProbe::Find("For Videos/Caption")));
     ASSERT_TRUE(Play("service ads cancel\ntap Action Button/Root\nwait 10"));
-    EXPECT_EQ(Reads("Watch/Caption/Amount"), "0/2");
+    EXPECT_EQ(Reads("Watch/Face/Caption/Amount"), "0/2");
 
     ASSERT_TRUE(Play("service ads ready\nwait 10\ntap Info Button\nwait 0.5\ntap Content/Action Button/Root\nwait "
                      "10\ntap Close Button\nwait 0.5"));
-    EXPECT_EQ(Reads("Watch/Caption/Amount"), "1/2");
+    EXPECT_EQ(Reads("Watch/Face/Caption/Amount"), "1/2");
     EXPECT_EQ(Reads("For Videos/Caption/Amount"), "1/2");
 
     StartGame();
