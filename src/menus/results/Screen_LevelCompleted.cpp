@@ -2,6 +2,9 @@
 
 #include "engine/core/data/Fields.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "framework/settings/MenuVariablesEditor.h"
 #include "loadout/managers/FightCardShopManager.h"
 #include "loadout/managers/WeaponShopManager.h"
 #include "menus/results/Screen_ItemUnlock.h"
@@ -29,9 +32,16 @@ void Screen_LevelCompleted::onClaimFinished()
 {
     const int level = RavixSDK::StorageManager::Instance()->CurrentLevel();
     if (auto* card = FightCards::FightCardShopManager::Instance()->GetCurrentUnlockedWeapon(level))
-        Screen_ItemUnlock::Open(UnlockData::Create(eUnlockType::Card, card));
+        reveal(UnlockData::Create(eUnlockType::Card, card));
     else if (auto* weapon = Weapons::WeaponShopManager::Instance()->GetCurrentUnlockedWeapon(level))
-        Screen_ItemUnlock::Open(UnlockData::Create(eUnlockType::Weapon, weapon));
+        reveal(UnlockData::Create(eUnlockType::Weapon, weapon));
     else
         TPayoutScreen::onClaimFinished();
+}
+
+void Screen_LevelCompleted::reveal(const UnlockData& i_UnlockData)
+{
+    Screen_ItemUnlock::Open(i_UnlockData);
+    // This screen stays open until the reset, but needn't be drawn once the reveal covers it.
+    m_FadeTween = Tweens::Fade(m_CanvasGroup, 0.0f, 0.0f).SetDelay(MenuVars().ScreenFadeInDuration);
 }

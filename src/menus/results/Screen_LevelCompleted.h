@@ -1,6 +1,7 @@
 #pragma once
 
 #include "menus/results/TPayoutScreen.h"
+#include "shops/unlocks/UnlockData.h"
 
 class ParticleSystem;
 
@@ -16,5 +17,7 @@ protected:
     void onClaimFinished() override;
 
 private:
+    void reveal(const Ravix::Game::Shops::Unlocks::UnlockData& i_UnlockData);
+
     std::vector<Handle<ParticleSystem>> m_Confetti;
 };

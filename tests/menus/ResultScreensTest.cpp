@@ -1,0 +1,181 @@
+#include "FightScreensTest.h"
+#include "engine/ui/Image.h"
+#include "framework/screens/Screen_Transition.h"
+#include "loadout/managers/FightCardShopManager.h"
+#include "loadout/managers/WeaponShopManager.h"
+#include "menus/leaderboard/LeaderboardItem.h"
+#include "menus/results/Screen_ItemUnlock.h"
+#include "services/ads/RVButton.h"
+
+using namespace RavixSDK;
+using namespace Ravix::Game::Shops;
+
+namespace
+{
+class ResultScreensTest : public FightScreensTest
+{
+protected:
+    void SetUp() override
+    {
+        FightScreensTest::SetUp();
+        GameManager::OnGameReset.Subscribe(this, [this] { ++m_Resets; });
+        EventManager::OnTransitionPreHideComplete::Register(this, [this](auto) { ++m_Transitions; });
+    }
+
+    void endFight(bool i_IsWon, int i_KnockOuts)
+    {
+        for (int i = 0; i < i_KnockOuts; ++i)
+            EventManager::OnCharacterTakeDown::Trigger(player(), opponents().front());
+        for (Fighter loser : i_IsWon ? opponents() : std::vector{player()})
+            loser->Kill();
+        play("until tappable No Thanks Button\nwait 1");
+        m_Transitions = 0;
+    }
+
+    void returnToMenu()
+    {
+        const int resets = m_Resets;
+        m_Game->Until(
+            [&] {
+                if (const SceneObject* collect = UiProbe::Find("Collect Button");
+                    collect && UiProbe::IsTappable(*collect))
+                    m_Game->Tap(*collect);
+                return m_Resets > resets;
+            },
+            "the reset");
+        play("until closed Screen_Transition\nuntil closed Ad");
+    }
+
+    static int coins() { return Store::GetInt("Coin"); }
+
+    int m_Resets = 0;
+    int m_Transitions = 0;
+};
+
+TEST_F(ResultScreensTest, PayTheFightMoneyOrThreeTimesThatAfterAVideo)
+{
+    struct Case
+    {
+        bool IsWon;
+        int KnockOuts;
+        bool WatchesVideo;
+        int Coins;
+    };
+    // In this order: only a run's first defeat offers 300 for no knock-out.
+    const Case cases[] = {{true, 2, true, 900},  {true, 2, false, 300}, {true, 0, true, 300},
+                          {true, 0, false, 150}, {false, 0, true, 300}, {false, 0, true, 180},
+                          {false, 0, false, 90}, {false, 1, true, 450}, {false, 1, false, 150}};
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(&each - cases);
+        const int before = coins();
+        startFight();
+        endFight(each.IsWon, each.KnockOuts);
+        const std::string button = each.WatchesVideo ? "Claim Button" : "No Thanks Button";
+        EXPECT_EQ(Reads(button + "/Collectable Text"), std::to_string(each.Coins));
+        play(fmt::format("until tappable {0}\ntap {0}", button));
+        returnToMenu();
+        EXPECT_EQ(coins() - before, each.Coins);
+    }
+}
+
+TEST_F(ResultScreensTest, ARewardThatArrivesAfterNoThanksIsNotASecondClaim)
+{
+    startFight();
+    endFight(false, 1);
+    const Event<> lateReward = UiProbe::Find("Claim Button")->GetComponent<RVButton>()->OnRVSuccess;
+    play("tap No Thanks Button\ntap No Thanks Button");
+    lateReward.Raise();
+    returnToMenu();
+    lateReward.Raise();
+    play("wait 4");
+    EXPECT_EQ(coins(), 150);
+    EXPECT_EQ(m_Transitions, 1);
+}
+
+TEST_F(ResultScreensTest, AVideoThatIsClosedEarlyLeavesBothOffers)
+{
+    startFight();
+    endFight(true, 1);
+    play("until tappable Claim Button\ntap Claim Button\nuntil tappable Close Ad\ntap Close Ad\n"
+         "until tappable Claim Button\nuntil tappable No Thanks Button");
+    EXPECT_EQ(coins(), 0);
+}
+
+TEST_F(ResultScreensTest, ANewLevelRevealsItsCardBeforeItsWeapon)
+{
+    Weapons::WeaponShopManager::Instance()->GetItem("Boxing_Gloves")->RequiredLevel = 2;
+    startFight();
+    endFight(true, 1);
+    play("tap No Thanks Button\nuntil screen Screen_ItemUnlock\nwait 0.5");
+    EXPECT_FALSE(Shows("Weapon Reveal"));
+    EXPECT_FALSE(Shows("Collect Button"));
+    play("until tappable Collect Button");
+    EXPECT_TRUE(Shows("Card Reveal/Complete"));
+    EXPECT_EQ(find<Image>("Card Reveal/Complete/Icon")->GetSprite(),
+              FightCards::FightCardShopManager::Instance()->GetCard("Prop_ST_001")->ShopIcon);
+    EXPECT_EQ(coins(), 150);
+
+    play("wait 0.5\ntap Collect Button\ntap Collect Button\nwait 4");
+    EXPECT_EQ(m_Transitions, 1);
+    EXPECT_FALSE(Shows("Screen_ItemUnlock"));
+}
+
+TEST_F(ResultScreensTest, ARevealOfNothingStillLetsThePlayerLeave)
+{
+    Screen_ItemUnlock::Open(Unlocks::UnlockData{});
+    returnToMenu();
+    EXPECT_FALSE(Shows("Screen_ItemUnlock"));
+}
+
+TEST_F(ResultScreensTest, TheReviveOfferEndsOnceInTheFailedScreenWhichNeedsNoFightRecord)
+{
+    int failures = 0;
+    GameManager::OnLevelFailedNoContinue.Subscribe(this, [&] { ++failures; });
+    GameManager::Instance()->GameOver(false);
+    play("wait 2.5\ntap Revive Button");
+    EXPECT_EQ(Reads("Clock/Timer"), "8");
+    EXPECT_NEAR(find<Image>("Clock/Filler")->FillAmount(), 0.75f, 0.02f);
+    play("wait 7\nuntil screen Screen_LevelFailed\nwait 1\ntap No Thanks Button");
+    returnToMenu();
+    EXPECT_EQ(coins(), 90);
+
+    GameManager::Instance()->GameOver(false);
+    play("wait 2\ntap No Thanks Button\nwait 11");
+    EXPECT_EQ(failures, 2);
+    EXPECT_FALSE(Shows("Screen_LevelFailedWithRevive"));
+}
+
+TEST_F(ResultScreensTest, TheLeaderboardKeepsThePlayerInView)
+{
+    const auto rows = [] {
+        std::string text;
+        for (const auto* row : Scene::FindAll<Ravix::Game::UIs::LeaderboardItem>())
+        {
+            const SceneObject* object = row->GetSceneObject();
+            text += object->FindChild("Rank")->GetComponent<Text>()->GetText();
+            text += object->FindChild("Own")->IsActiveSelf() ? "* " : " ";
+        }
+        return text;
+    };
+    startFight();
+    endFight(true, 1);
+    EXPECT_EQ(rows(), "1* 2 ");
+    Screen_Transition::GameReset();
+    returnToMenu();
+
+    startFight(30, Brawl);
+    endFight(false, 0);
+    EXPECT_EQ(rows(), "1 2 3 4 6* ");
+}
+
+TEST_F(ResultScreensTest, TheTypedNameIsCleanedStoredAndShownOnTheLeaderboard)
+{
+    EXPECT_EQ(Store::GetString("PlayerStoredName"), "PLAYER 1");
+    play("tap PlayerProfile\ntype Blü Tiger-9000\nwait 0.1");
+    EXPECT_EQ(Reads("Player Name"), "BlTiger900");
+    startFight();
+    endFight(true, 1);
+    EXPECT_EQ(Reads("Row 1/Fighter"), "BlTiger900");
+}
+}
