@@ -78,6 +78,16 @@ TEST_F(CameraRigTest, TheFightViewFollowsShakesAndSettlesAtAGameReset)
     EXPECT_LT(Distance(Eye().Position(), rest), 1e-3f);
 }
 
+TEST_F(CameraRigTest, AShakeDoesNotPileUpInAHitPause)
+{
+    StartFight();
+    RunFor(3);
+    const Vector3 rest = Eye().Position();
+    Time::SetScale(0.05f);
+    CameraManager::Instance()->GetCameraShake()->AddBurstShake(0, 0, {1, 20});
+    EXPECT_FALSE(RunUntil([&] { return Distance(Eye().Position(), rest) > 1.0f; }, 3));
+}
+
 TEST_F(CameraRigTest, AZoomGoesInHoldsAndComesBackEvenInAHitPause)
 {
     StartFight();

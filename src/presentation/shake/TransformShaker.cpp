@@ -7,6 +7,11 @@
 
 using namespace Ravix::Game::Utils;
 
+namespace
+{
+constexpr float PushesPerSecond = 60.0f;
+}
+
 void TransformShaker::Describe(Fields<TransformShaker>& i_Fields)
 {
     i_Fields.Add("m_ShakeTarget", &TransformShaker::m_ShakeTarget)
@@ -26,7 +31,6 @@ void TransformShaker::OnUpdate()
 {
     Transform* pivot = m_ShakeTarget;
     const float seconds = Time::Delta();
-    // With the clock stopped the spring is too, and the same push would be added frame after frame.
     if (!pivot || seconds <= 0.0f)
         return;
 
@@ -36,8 +40,10 @@ void TransformShaker::OnUpdate()
 
     m_ShakeSustain.Update(*pivot);
     m_ShakeBurst.Update(*pivot);
-    const Vector3 push = m_ShakeSustain.AdditivePosition() + m_ShakeBurst.AdditivePosition();
-    const Vector3 turn = m_ShakeSustain.AdditiveRotation() + m_ShakeBurst.AdditiveRotation();
+    // A short frame gets its share of the push. In a hit pause the spring hardly moves, and whole ones would pile up.
+    const float share = std::min(seconds * PushesPerSecond, 1.0f);
+    const Vector3 push = (m_ShakeSustain.AdditivePosition() + m_ShakeBurst.AdditivePosition()) * share;
+    const Vector3 turn = (m_ShakeSustain.AdditiveRotation() + m_ShakeBurst.AdditiveRotation()) * share;
     pivot->SetLocalPosition(pivot->LocalPosition() + push * ShakeEffect::COEF_SHAKE_POSITION);
     pivot->SetLocalEulerAngles(pivot->LocalEulerAngles() + turn * ShakeEffect::COEF_SHAKE_ROTATION);
 }
