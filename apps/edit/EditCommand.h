@@ -14,6 +14,7 @@ struct EditArgument
     std::string* Value = nullptr;
     bool IsRequired = false;
     bool* Flag = nullptr;
+    std::vector<std::string> Choices; ///< Empty for any value.
 };
 
 /// A command of `ravix-edit`. It runs in an editing world, and fails by returning false or by logging an error.

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/assets/Resources.h"
 #include "engine/scene/assets/Template.h"
+#include "loadout/sheets/SheetImportUtils.h"
 
 namespace
 {
@@ -18,6 +19,7 @@ struct RunOptions
     std::string File;
     std::string Action;
     std::string Shot;
+    std::string BaseUrl;
     bool IsLive = false;
 } s_Options;
 
@@ -72,13 +74,13 @@ bool RunLive(Host& io_Host)
 
 bool Run()
 {
+    Ravix::Game::Utils::SheetImportUtils::SetBaseUrl(s_Options.BaseUrl);
     if (s_Options.IsLive)
         return RunLive(*EditCommand::RunningHost);
     const ContentEdit edit;
     if (Log::ErrorCount() > 0 || !ListOrRun(LoadSubject()))
         return false;
-    for (const std::string& path : edit.Save())
-        fmt::print("Saved {}\n", path);
+    edit.Save();
     return true;
 }
 }
@@ -89,6 +91,7 @@ AT_PROGRAM_START(EditCommand::Add(
      {{"FILE", "An asset or a template, by its path in the content", &s_Options.File, true},
       {"ACTION", "A name from the list, or the end of one", &s_Options.Action},
       {.Name = "--live", .Help = "Run it in the running game instead, and save nothing", .Flag = &s_Options.IsLive},
+      {"--base-url", "For an action that imports a sheet: as for import-sheet", &s_Options.BaseUrl},
       {"--shot", "With --live: a PNG file for the screen as it is afterwards", &s_Options.Shot}},
      Run,
      &s_Options.IsLive}));

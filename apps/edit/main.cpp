@@ -22,8 +22,10 @@ int main(int i_Count, char** i_Arguments)
         {
             if (argument.Flag)
                 parser->add_flag(argument.Name, *argument.Flag, argument.Help);
-            else
-                parser->add_option(argument.Name, *argument.Value, argument.Help)->required(argument.IsRequired);
+            else if (CLI::Option* option = parser->add_option(argument.Name, *argument.Value, argument.Help)
+                                               ->required(argument.IsRequired);
+                     !argument.Choices.empty())
+                option->check(CLI::IsMember(argument.Choices));
         }
     }
 

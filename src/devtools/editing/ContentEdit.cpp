@@ -40,7 +40,7 @@ std::vector<std::string> ContentEdit::Save() const
         if (edited == source)
             continue;
         if (source.IsObject() && Files::Write(file, RewriteJson(text, edited)))
-            saved.push_back(asset->Path());
+            Log::Info("Saved {}", saved.emplace_back(asset->Path()));
         else
             Log::Error("Can't save {}", asset->Path());
     }

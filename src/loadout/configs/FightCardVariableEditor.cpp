@@ -7,6 +7,7 @@ REGISTER_TYPE(FightCardVariableEditor);
 void FightCardVariableEditor::Describe(Fields<FightCardVariableEditor>& i_Fields)
 {
     i_Fields.Add("m_SheetID", &FightCardVariableEditor::m_SheetID)
-        .Add("m_CardDictionary", &FightCardVariableEditor::m_Configs);
+        .Add("m_CardDictionary", &FightCardVariableEditor::m_Configs)
+        .Action("ImportData", &FightCardVariableEditor::ImportData);
 }
 }

@@ -13,6 +13,9 @@ public:
 
     static void Describe(Fields<FightCardVariableEditor>& i_Fields);
 
+    /// At editing time: takes its numbers from the sheet. A failure is an error in the log.
+    void ImportData();
+
     std::vector<std::string> GetCardNames() const { return names(); }
     /// The name of the strike of the first card with that title; empty when there is none.
     std::string GetConfigByVisualName(std::string_view i_Name) const;

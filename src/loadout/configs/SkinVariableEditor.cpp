@@ -12,6 +12,7 @@ void SkinVariableEditor::Describe(Fields<SkinVariableEditor>& i_Fields)
     i_Fields.Add("m_DefaultModel", &SkinVariableEditor::m_DefaultModel)
         .Add("m_DefaultMaterials", &SkinVariableEditor::m_DefaultMaterials)
         .Add("m_SheetID", &SkinVariableEditor::m_SheetID)
-        .Add("m_SkinDataDictionary", &SkinVariableEditor::m_Configs);
+        .Add("m_SkinDataDictionary", &SkinVariableEditor::m_Configs)
+        .Action("ImportData", &SkinVariableEditor::ImportData);
 }
 }

@@ -15,6 +15,9 @@ public:
 
     static void Describe(Fields<SkinVariableEditor>& i_Fields);
 
+    /// At editing time: takes its numbers from the sheet. A failure is an error in the log.
+    void ImportData();
+
     std::vector<std::string> GetSkinNames() const { return names(); }
     /// The template that is copied for every fighter, and then dressed.
     Handle<SceneObject> DefaultModel() const { return m_DefaultModel; }

@@ -24,6 +24,7 @@ public:
     }
 
     const std::string& SheetID() const { return m_SheetID; }
+    void SetSheetID(std::string i_SheetID) { m_SheetID = std::move(i_SheetID); }
 
 protected:
     std::vector<std::string> names() const

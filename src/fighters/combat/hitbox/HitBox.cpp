@@ -30,7 +30,7 @@ void HitBox::OnDisabled()
     m_Trail.OnDisabled();
 }
 
-void HitBox::OnDrawDebugSelected() const
+void HitBox::OnDrawDebug() const
 {
     if (m_Shape)
         m_Shape->OnDrawDebug(*GetTransform());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/IDebugDrawable.h"
 #include "engine/scene/Component.h"
 #include "fighters/combat/hitbox/HitBoxData.h"
 #include "fighters/combat/hitbox/HitBoxShape.h"
@@ -7,7 +8,7 @@
 #include "presentation/trails/Trail.h"
 
 /// The part of a limb or a weapon that finds what a strike touches, and leaves the swing's trail.
-class HitBox : public Component
+class HitBox : public Component, public IDebugDrawable
 {
 public:
     static void Describe(Fields<HitBox>& i_Fields);
@@ -16,7 +17,7 @@ public:
     void OnEnabled() override;
     void OnDisabled() override;
     void OnLateFrame() override { m_Trail.Update(); }
-    void OnDrawDebugSelected() const;
+    void OnDrawDebug() const override;
 
     int Id() const { return m_ID.Hash(); }
 
