@@ -1,4 +1,4 @@
-#include "devtools/playtest/Shopper.h"
+#include "devtools/playing/Shopper.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "loadout/coins/CollectableManager.h"

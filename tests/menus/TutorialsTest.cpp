@@ -1,4 +1,4 @@
-#include "devtools/playtest/Campaign.h"
+#include "devtools/playing/Campaign.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/loop/GameManager.h"

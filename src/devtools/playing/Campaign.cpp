@@ -1,6 +1,6 @@
-#include "devtools/playtest/Campaign.h"
+#include "devtools/playing/Campaign.h"
 
-#include "devtools/playtest/Shopper.h"
+#include "devtools/playing/Shopper.h"
 #include "engine/core/data/Fields.h"
 #include "engine/playtest/PlaySteps.h"
 #include "engine/playtest/Playtest.h"
