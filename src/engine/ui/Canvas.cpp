@@ -13,7 +13,8 @@ void Canvas::Describe(Fields<Canvas>& i_Fields)
     i_Fields.Add("Mode", &Canvas::m_Mode)
         .Add("Camera", &Canvas::m_Camera)
         .Add("PlaneDistance", &Canvas::m_PlaneDistance)
-        .Add("SortOrder", &Canvas::m_SortOrder);
+        .Add("SortOrder", &Canvas::m_SortOrder)
+        .Add("FacesCamera", &Canvas::m_FacesCamera);
 }
 
 void Canvas::OnEnabled()
@@ -62,7 +63,7 @@ float Canvas::ScaleFactor() const
 
 Matrix4 Canvas::WorldToScreen() const
 {
-    const Camera* camera = IsOverlay() ? nullptr : m_Camera ? m_Camera.Get() : Camera::Main();
+    const Camera* camera = viewer();
     return camera ? WorldToScreen(*camera) : Matrix4(1.0f);
 }
 
@@ -74,6 +75,8 @@ Matrix4 Canvas::WorldToScreen(const Camera& i_Camera)
 
 void Canvas::FitToScreen()
 {
+    if (m_FacesCamera && viewer())
+        GetTransform()->SetRotation(viewer()->GetTransform()->Rotation());
     if (m_Mode == eCanvasMode::World || !IsRoot())
         return;
 
@@ -99,6 +102,11 @@ void Canvas::FitToScreen()
     rect.SetSizeDelta(pixels / pixelsPerUnit);
     rect.SetPose(position, rotation);
     rect.SetLocalScale(SafeDivide(Vector3(scale), rect.Parent() ? rect.Parent()->WorldScale() : One));
+}
+
+const Camera* Canvas::viewer() const
+{
+    return IsOverlay() ? nullptr : m_Camera ? m_Camera.Get() : Camera::Main();
 }
 
 Vector2 Canvas::pixelSize() const

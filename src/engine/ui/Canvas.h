@@ -42,14 +42,16 @@ public:
     Matrix4 WorldToScreen() const;
     static Matrix4 WorldToScreen(const Camera& i_Camera);
 
-    /// Makes the rectangle of a root canvas cover the screen, unless it stands in the world.
+    /// Makes the rectangle of a root canvas cover the screen. One that stands in the world at most turns to the camera.
     void FitToScreen();
 
 private:
+    const Camera* viewer() const;
     Vector2 pixelSize() const;
 
     eCanvasMode m_Mode = eCanvasMode::Overlay;
     Handle<Camera> m_Camera;
     float m_PlaneDistance = 10.0f; ///< Metres ahead of the camera.
     int m_SortOrder = 0;
+    bool m_FacesCamera = false; ///< In the world, however its parent turns.
 };
