@@ -15,9 +15,10 @@ REGISTER_TYPE(FightFraming);
 void FightFraming::Describe(Fields<FightFraming>& i_Fields)
 {
     i_Fields.Add("m_ViewDistance", &FightFraming::m_ViewDistance)
-        .Add("m_ViewHeight", &FightFraming::m_ViewHeight)
-        .Add("m_UsableHeight", &FightFraming::m_UsableHeight)
-        .Add("m_Room", &FightFraming::m_Room)
+        .Add("m_FieldOfView", &FightFraming::m_FieldOfView)
+        .Add("m_RoomAbove", &FightFraming::m_RoomAbove)
+        .Add("m_RoomBelow", &FightFraming::m_RoomBelow)
+        .Add("m_FighterSize", &FightFraming::m_FighterSize)
         .Add("m_LongestSpan", &FightFraming::m_LongestSpan)
         .Add("m_CrowdRange", &FightFraming::m_CrowdRange)
         .Add("m_SmoothTime", &FightFraming::m_SmoothTime);
@@ -49,30 +50,39 @@ Vector3 FightFraming::wantedOffset(const TCharacter& i_Player) const
     if (!camera || !subject)
         return Zero;
 
-    // The patch of ground that holds them all, in metres to the camera's right and ahead of the player.
-    const Transform* eye = camera->GetTransform();
-    const Vector3 right = eye->Right();
-    const Vector3 ahead = Cross(right, Up);
-    Vector2 low(0.0f);
-    Vector2 high(0.0f);
-    for (const TCharacter* other : Managers::CharacterManager::Instance()->AllCharacters())
-    {
-        if (!other || (other->IsDead() && other != subject))
-            continue;
-        Vector3 apart = Flattened(other->GetTransform()->Position() - i_Player.GetTransform()->Position());
-        if (other == subject)
-            apart = ClampMagnitude(apart, m_LongestSpan);
-        else
-            apart *= Math::InverseLerp(m_CrowdRange.y, m_CrowdRange.x, Length(apart));
-        const Vector2 place(Dot(apart, right), Dot(apart, ahead));
-        low = glm::min(low, place);
-        high = glm::max(high, place);
-    }
+    const auto forEachPlace = [&](FunctionRef<void(const Vector3&)> i_Use) {
+        for (const TCharacter* other : Managers::CharacterManager::Instance()->AllCharacters())
+        {
+            if (!other || (other->IsDead() && other != subject && other != &i_Player))
+                continue;
+            const Vector3 apart = Flattened(other->GetTransform()->Position() - i_Player.GetTransform()->Position());
+            i_Use(other == subject ? ClampMagnitude(apart, m_LongestSpan)
+                                   : apart * Math::InverseLerp(m_CrowdRange.y, m_CrowdRange.x, Length(apart)));
+        }
+    };
 
-    const Vector2 middle = (low + high) / 2.0f;
-    const Vector2 needed = (high - low) * Vector2(1.0f, Dot(ahead, eye->Up())) + m_Room;
-    const Vector2 scale = SafeDivide(needed, m_ViewHeight * Vector2(camera->Aspect(), m_UsableHeight));
-    const float retreat = m_ViewDistance * (std::max({scale.x, scale.y, 1.0f}) - 1.0f);
-    return right * middle.x + ahead * middle.y - eye->Forward() * retreat;
+    Vector3 low = Zero;
+    Vector3 high = Zero;
+    forEachPlace([&](const Vector3& i_Place) {
+        low = glm::min(low, i_Place);
+        high = glm::max(high, i_Place);
+    });
+    const Vector3 middle = (low + high) / 2.0f;
+
+    float distance = m_ViewDistance;
+    forEachPlace(
+        [&](const Vector3& i_Place) { distance = std::max(distance, distanceToSee(i_Place - middle, *camera)); });
+    return middle - camera->GetTransform()->Forward() * (distance - m_ViewDistance);
+}
+
+float FightFraming::distanceToSee(const Vector3& i_Feet, const Camera& i_Camera) const
+{
+    const Vector3 feet = i_Camera.GetTransform()->InverseTransformDirection(i_Feet);
+    const Vector3 head = i_Camera.GetTransform()->InverseTransformDirection(i_Feet + Up * m_FighterSize.y);
+    const float height = 2.0f * std::tan(m_FieldOfView / 2.0f * Math::DegToRad);
+    const float side = std::abs(head.x) + m_FighterSize.x / 2.0f;
+    return std::max({Math::SafeDivide(side, height * i_Camera.Aspect() / 2.0f) - head.z,
+                     Math::SafeDivide(head.y, height * m_RoomAbove) - head.z,
+                     Math::SafeDivide(-feet.y, height * m_RoomBelow) - feet.z});
 }
 }

@@ -3,6 +3,8 @@
 #include "engine/core/math/Vector.h"
 #include "engine/scene/Component.h"
 
+class Camera;
+
 namespace Ravix::Game::Characters
 {
 class TCharacter;
@@ -24,14 +26,16 @@ private:
     static const Characters::TCharacter* subjectOf(const Characters::TCharacter& i_Player);
     /// From the player.
     Vector3 wantedOffset(const Characters::TCharacter& i_Player) const;
+    /// How far behind the followed point the camera must be to show a fighter who stands at an offset from it.
+    float distanceToSee(const Vector3& i_Feet, const Camera& i_Camera) const;
 
-    float m_ViewDistance = 8.0f; ///< How far away the camera is at its nearest.
-    float m_ViewHeight = 7.5f;   ///< The metres that it then sees from top to bottom.
-    float m_UsableHeight = 0.5f; ///< The share of the screen that the HUD leaves free.
-    Vector2 m_Room{2.2f, 2.4f};  ///< The metres across and up that two fighters take beyond their distance.
-    float m_LongestSpan = 6.5f;  ///< An opponent who is further away may be out of view.
-    Vector2 m_CrowdRange{3.0f,
-                         6.0f}; ///< Other opponents count fully within the first distance, and not past the second.
+    float m_ViewDistance = 8.4f; ///< The fight view's own distance, and its lens while it doesn't zoom.
+    float m_FieldOfView = 50.0f;
+    float m_RoomAbove = 0.38f; ///< Shares of the screen's height, from its middle, that the HUD leaves free.
+    float m_RoomBelow = 0.16f;
+    Vector2 m_FighterSize{1.5f, 2.4f}; ///< With room for its swings and its bars.
+    float m_LongestSpan = 6.5f;        ///< A target who is further away may be out of view.
+    Vector2 m_CrowdRange{3.5f, 6.5f};  ///< Others count fully within the first distance, and not past the second.
     float m_SmoothTime = 0.35f;
 
     std::optional<Vector3> m_Offset;

@@ -10,6 +10,8 @@ class FaceCamera : public Component
 public:
     void OnEnabled() override { face(); }
     void OnFixedStep() override { face(); }
+    /// A parent may have turned since the last fixed step.
+    void OnLateFrame() override { face(); }
 
 private:
     void face();
