@@ -50,7 +50,7 @@ float Rounded(float i_Value)
     return std::round(i_Value * 1000.0f) / 1000.0f;
 }
 
-/// It stays the same over a frame in which no action starts, lands or ends.
+/// A frame is quiet when this stays the same and no finger lands or lifts: no action starts, lands or ends.
 auto Activity()
 {
     std::vector<std::tuple<const void*, float, Characters::eStrikePhase, float>> activity;
@@ -61,6 +61,11 @@ auto Activity()
                               fighter->GetCombat()->GetHealth().CurrentHealth());
     }
     return activity;
+}
+
+bool IsPressOrRelease(const Touch& i_Touch)
+{
+    return i_Touch.Phase == eTouchPhase::Began || i_Touch.IsLifted();
 }
 
 /// So that the whole run measures the same number of fighters.
@@ -113,7 +118,7 @@ Figures Measure(Playtest& io_Game, FightBot& io_Bot, int i_Frames, bool i_Draw)
 
         figures.Milliseconds.push_back(milliseconds);
         figures.MostDrawCalls = std::max(figures.MostDrawCalls, i_Draw ? host.DrawCalls() : 0);
-        if (activity == Activity())
+        if (activity == Activity() && std::ranges::none_of(Input::Touches(), IsPressOrRelease))
         {
             ++figures.QuietFrames;
             figures.QuietAllocations += allocations;

@@ -13,8 +13,8 @@ TEST_F(PlayedFight, TheSameSeedGivesTheSameBrawlWithAndWithoutPictures)
     for (const std::string& look : {std::string(), "shot " + TempFolder() + "/brawl.png"})
     {
         m_Game.reset();
-        std::filesystem::remove_all(TempFolder());
-        std::filesystem::create_directories(TempFolder());
+        for (const char* save : {"/save.db", "/save.backup.db"})
+            std::filesystem::remove(TempFolder() + save);
         StartGame({{"HighScoreLevel", 20}});
         ASSERT_TRUE(Play(fmt::format("tap Stage 2\nfight skilled 4\n{0}\nfight skilled 4\n{0}\nfight masher 6", look)));
         dumps.push_back(m_Game->Dump());

@@ -43,6 +43,7 @@ void Trail::Start(const TrailData* i_Data)
 {
     m_Data = i_Data ? *i_Data : TrailData();
     m_TrailArc.Start(Quads());
+    m_TrailMesh.Start(Quads());
     if (IsActive())
         m_State = State::Running;
 }

@@ -10,6 +10,15 @@ TrailMesh::~TrailMesh()
     Destroy(m_Mesh);
 }
 
+void TrailMesh::Start(int i_Quads)
+{
+    if (!m_Mesh)
+        m_Mesh = Mesh::Create("Trail");
+    // Building the longest strip once grows the mesh's own lists too.
+    if (const size_t segments = static_cast<size_t>(i_Quads) + 1; m_Vertices.capacity() < 2 * segments)
+        Update(std::vector(segments, Segment::NONE));
+}
+
 void TrailMesh::Update(std::span<const Segment> i_Strip)
 {
     m_Vertices.clear();
@@ -25,8 +34,6 @@ void TrailMesh::Update(std::span<const Segment> i_Strip)
             m_Triangles.insert(m_Triangles.end(), {vertex, vertex + 1, vertex + 3, vertex, vertex + 3, vertex + 2});
     }
 
-    if (!m_Mesh)
-        m_Mesh = Mesh::Create("Trail");
     m_Mesh->Clear();
     m_Mesh->SetVertices(m_Vertices);
     m_Mesh->SetUVs(m_Textures);

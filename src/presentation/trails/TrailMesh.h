@@ -21,12 +21,14 @@ public:
 
     Handle<Mesh> GetMesh() const { return m_Mesh; }
 
+    /// Makes the mesh, with room for a strip of that many quads.
+    void Start(int i_Quads);
     void Update(std::span<const Segment> i_Strip);
 
 private:
     std::vector<Vector3> m_Vertices;
     std::vector<Vector2> m_Textures;
     std::vector<int> m_Triangles;
-    Handle<Mesh> m_Mesh; ///< Owned; made by the first update.
+    Handle<Mesh> m_Mesh; ///< Owned.
 };
 }
