@@ -1,9 +1,11 @@
 #include "devtools/playing/Campaign.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
 #include "framework/loop/GameManager.h"
 #include "loadout/managers/WeaponShopManager.h"
 #include "menus/bar/TMenuButton.h"
+#include "menus/tutorials/video/Video.h"
 #include "menus/tutorials/weapons/WeaponShopSteps.h"
 #include "support/SavedGameTest.h"
 
@@ -152,4 +154,19 @@ TEST_F(Tutorials, OfflineTheStageTutorialGivesWayAndComesBackLater)
     EXPECT_TRUE(Play("tap Stage 1\n wait 2\n tap Skin Slot"));
     Relaunch();
     EXPECT_TRUE(Shows("Screen_TutorialStageSelect"));
+}
+
+using VideoPanel = WorldTest;
+
+TEST_F(VideoPanel, HidesAndSaysSoOnceHoweverOftenItWasShown)
+{
+    SceneObject* panel =
+        Spawn(R"({"RectTransform": {}, "Button": {}, "Video": {"m_Root": ".", "m_CloseButton": "."}})");
+    int closes = 0;
+    Ravix::Game::Tutorials::Video::OnVideoClosed.Subscribe([&] { ++closes; });
+    panel->SetActive(false);
+    panel->SetActive(true);
+    panel->GetComponent<Button>()->OnClick.Raise();
+    EXPECT_FALSE(panel->IsActiveSelf());
+    EXPECT_EQ(closes, 1);
 }

@@ -30,8 +30,8 @@ SceneObject* Tappable(std::string_view i_Path)
 /// The way on from a window that leaves nothing to decide.
 SceneObject* Prompt()
 {
-    for (const std::string_view name :
-         {"Accept Button", "Deny All", "Maybe Later Button", "Next Button", "Start Button", "Collect Button"})
+    for (const std::string_view name : {"Accept Button", "Deny All", "Maybe Later Button", "Next Button",
+                                        "Start Button", "Collect Button", "Close Button", "Outside"})
         if (SceneObject* button = Tappable(name))
             return button;
     return nullptr;
