@@ -1,5 +1,6 @@
 #include "engine/core/math/Random.h"
 #include "engine/navigation/NavBakeFiles.h"
+#include "engine/physics/CharacterController.h"
 #include "fighters/ai/AILogicStateMachine.h"
 #include "fighters/ai/StrikeNotification.h"
 #include "fighters/settings/AIDataVariableEditor.h"
@@ -10,6 +11,8 @@ namespace
 {
 using namespace Ravix::Game;
 using namespace Ravix::Game::Entities::Characters::AIs;
+
+constexpr const char* Stages[] = {"Dojo", "Rooftop", "Docks", "Market", "Temple"};
 
 class AITest : public FightTest
 {
@@ -33,7 +36,6 @@ protected:
     /// Each seed has a stage and a level of its own, and so its own loadouts.
     void Duel(int i_Seeds)
     {
-        constexpr const char* Stages[] = {"Dojo", "Rooftop", "Docks", "Market", "Temple"};
         for (const float rate : {30.0f, 60.0f, 144.0f})
             for (int seed = 0; seed < i_Seeds; ++seed)
             {
@@ -68,6 +70,36 @@ TEST_F(AITest, ItWalksRoundAWallToItsTarget)
     ASSERT_TRUE(RunUntil([&] { return Wants(ai, LogicUtils::Attack_State); }, 4.5f));
     EXPECT_NEAR(Gap(ai, player), Difficulty().AttackDistance, 0.15f);
     EXPECT_LT(Angle(ai.MyTransform()->Forward(), PositionOf(player) - PositionOf(ai)), 10.0f);
+}
+
+TEST_F(AITest, NoCornerOfAStageIsOutOfItsReach)
+{
+    for (const char* stage : Stages)
+        for (int degrees = 0; degrees < 360; degrees += 15)
+        {
+            OpenStage(fmt::format("stages/{}.json", stage));
+            const TCharacter& cornered = SpawnDummy(Zero);
+            for (int push = 0; push < 80; ++push)
+                cornered.GetComponent<CharacterController>()->Move(AngleAxis(degrees, Up) * Vector3(0, -0.1f, 0.25f));
+            const TCharacter& ai = SpawnAI(Zero);
+            EXPECT_TRUE(RunUntil([&] { return Wants(ai, LogicUtils::Attack_State); }, 6.0f, 1.0f / 30.0f))
+                << stage << " at " << degrees << " degrees";
+        }
+}
+
+TEST_F(AITest, ABrawlEndsWithOneLeftStanding)
+{
+    for (int seed = 0; seed < 2; ++seed)
+    {
+        OpenStage(seed % 2 ? "stages/Market.json" : "stages/Temple.json", 25);
+        Random::Seed(seed);
+        std::vector<const TCharacter*> fighters;
+        for (int degrees = 0; degrees < 360; degrees += 60)
+            fighters.push_back(&SpawnAI(AngleAxis(degrees, Up) * Back * 2.5f, degrees));
+        EXPECT_TRUE(RunUntil([&] { return std::ranges::count_if(fighters, &TCharacter::IsDead) == 5; }, 300.0f))
+            << seed;
+        EXPECT_EQ(std::ranges::count_if(fighters, &TCharacter::IsAlive), 1) << seed;
+    }
 }
 
 TEST_F(AITest, ItWarnsLongEnoughToReactBeforeItsFirstBlowLands)

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "fighters/pilots/TLogic.h"
-
 #include "engine/core/math/Vector.h"
+#include "fighters/pilots/TLogic.h"
 
 namespace Ravix::Game::Entities::Characters::Players
 {

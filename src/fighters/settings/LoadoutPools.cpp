@@ -76,7 +76,12 @@ void AISkinData::Describe(Fields<AISkinData>& i_Fields)
 
 const Skins::SkinConfig* AISkinData::GetSkinConfig() const
 {
-    return RavixSDK::GameConfig::Instance()->GamePlay.Skins->GetConfig(DrawName(m_SkinPool, &SkinPoolData::Skins));
+    return RavixSDK::GameConfig::Instance()->GamePlay.Skins->GetConfig(getSkinName());
+}
+
+std::string AISkinData::getSkinName() const
+{
+    return DrawName(m_SkinPool, &SkinPoolData::Skins);
 }
 
 void AIWeaponData::Describe(Fields<AIWeaponData>& i_Fields)
@@ -88,8 +93,12 @@ void AIWeaponData::Describe(Fields<AIWeaponData>& i_Fields)
 
 const Weapons::WeaponConfig* AIWeaponData::GetWeaponConfig() const
 {
-    const std::string name = DrawName(m_WeaponPool, &WeaponPoolData::Weapons);
-    return RavixSDK::GameConfig::Instance()->GamePlay.Weapons->GetConfig(name);
+    return RavixSDK::GameConfig::Instance()->GamePlay.Weapons->GetConfig(getWeaponName());
+}
+
+std::string AIWeaponData::getWeaponName() const
+{
+    return DrawName(m_WeaponPool, &WeaponPoolData::Weapons);
 }
 
 void AIFightCardData::Describe(Fields<AIFightCardData>& i_Fields)

@@ -55,6 +55,8 @@ public:
     const Skins::SkinConfig* GetSkinConfig() const;
 
 private:
+    std::string getSkinName() const;
+
     bool m_DebugSkin = false;
     std::string m_SkinsToDebug;
     std::vector<SkinPoolData> m_SkinPool;
@@ -69,6 +71,8 @@ public:
     const Weapons::WeaponConfig* GetWeaponConfig() const;
 
 private:
+    std::string getWeaponName() const;
+
     bool m_DebugWeapon = false;
     std::string m_WeaponToDebug;
     std::vector<WeaponPoolData> m_WeaponPool;

@@ -21,8 +21,8 @@ void UnitCharacterControllerDriver::OnStartup(TCharacter* i_Character)
         applyShape();
         applyWalkSettings();
     }
-    CharacterControllerCollisionComponent::Register(*i_Character,
-                                                    {this, &UnitCharacterControllerDriver::OnControllerColliderHit});
+    m_CollisionHelper = CharacterControllerCollisionComponent::Register(
+        *i_Character, {this, &UnitCharacterControllerDriver::OnControllerColliderHit});
 }
 
 void UnitCharacterControllerDriver::OnEnabled(TCharacter* i_Character)
@@ -44,6 +44,8 @@ void UnitCharacterControllerDriver::OnUpdate()
     Vector3 step = motionStep(*motion);
     if (const AnimationController* animation = Character()->GetAnimationController())
         step = Lerp(step, animation->RootMotionDeltaPosition(), animation->GetRootMotionPosition());
+    if (m_FrameSlideFromCharacter >= Time::Frame() - 1)
+        step += m_SlideFromCharacter * (motion->GetMotionData().Speed * DeltaTime());
     m_Controller->Move(step + Up * (m_VerticalSpeed * DeltaTime()) + m_AddTranslation.Consume());
 }
 
@@ -64,6 +66,11 @@ void UnitCharacterControllerDriver::OnFixedUpdate()
 Vector3 UnitCharacterControllerDriver::LocalMoveDirection() const
 {
     return MyTransform()->InverseTransformDirection(WorldMoveDirection());
+}
+
+bool UnitCharacterControllerDriver::IsGrounded() const
+{
+    return m_Controller && m_Controller->IsGrounded() && m_FrameSlideFromCharacter < Time::Frame();
 }
 
 void UnitCharacterControllerDriver::SetPosition(const Vector3& i_Position)

@@ -7,6 +7,8 @@
 
 namespace Ravix::Game::Entities::Characters::Kernel
 {
+class CharacterControllerCollisionComponent;
+
 /// Distance that waits for the next move.
 class DriverAdditionalTranslation
 {
@@ -32,7 +34,7 @@ public:
 
     Vector3 WorldMoveDirection() const override { return m_Controller ? m_Controller->Velocity() : Zero; }
     Vector3 LocalMoveDirection() const override;
-    bool IsGrounded() const override { return m_Controller && m_Controller->IsGrounded(); }
+    bool IsGrounded() const override;
 
     void SetPosition(const Vector3& i_Position) override;
     void SetRotation(const Quaternion& i_Rotation) override { MyTransform()->SetRotation(i_Rotation); }
@@ -60,6 +62,10 @@ private:
     AnimVector3 m_FloorNormal{Up, 0.05f};
     int m_GroundFrame = -100;
     float m_GroundTime = -100.0f;
+    Handle<CharacterControllerCollisionComponent> m_CollisionHelper;
     DriverAdditionalTranslation m_AddTranslation;
+    /// A push off another fighter, as a share of full speed, and the frame that set it. It lasts one frame more.
+    Vector3 m_SlideFromCharacter = Zero;
+    int m_FrameSlideFromCharacter = -1;
 };
 }
