@@ -1,6 +1,7 @@
 #include "fighters/states/ReactionState.h"
 
 #include "fighters/character/TCharacter.h"
+#include "fighters/character/eLayer.h"
 #include "fighters/combat/reaction/IReaction.h"
 #include "fighters/combat/reaction/ReactionItem.h"
 #include "fighters/kernel/ICharacterKernel.h"
@@ -57,5 +58,11 @@ void ReactionState::WhenExit(IStateMachine&)
 {
     if (IUnitDriver* driver = DriverOf(Character()))
         driver->RemoveGravityInfluence(GRAVITY_INFLUENCE_KEY);
+
+    // A reaction may make its fighter safe from hits. Its exit commands come too late to undo that: by then the next
+    // action has chosen a layer of its own.
+    SceneObject* fighter = Character()->GetSceneObject();
+    if (fighter->Layer() == Enums::LayerNumber(Enums::eLayer::Invisible))
+        fighter->SetLayer(Enums::LayerNumber(Enums::eLayer::Default));
 }
 }

@@ -151,6 +151,17 @@ TEST_F(Striking, AFighterThatIsKnockedDownIsSafeUntilItHasGotUp)
     EXPECT_TRUE(MashUntil(m_Player, [&] { return m_Blows.size() == 2; }));
 }
 
+TEST_F(Striking, ARollStraightOutOfAGetUpIsStillSafe)
+{
+    Begin({.Cards = {"Punch_TD_001"}});
+    ASSERT_TRUE(MashUntil(m_Opponent, [&] { return !m_Blows.empty(); }));
+    ASSERT_TRUE(RunUntilFree(m_Player));
+    m_Player->StateMachine()->ToRoll();
+    RunFor(0.3f);
+    EXPECT_EQ(m_Player->GetPosture().PostureType(), ePostureType::Standing);
+    EXPECT_EQ(Layers::NameOf(m_Player->GetSceneObject()->Layer()), "Invisible");
+}
+
 TEST_F(Striking, AKnockDownLeavesAStunnedFighterStanding)
 {
     Begin({.Cards = {"Punch_TD_001"}});
@@ -265,12 +276,13 @@ TEST_F(Striking, ATakeDownOfAFighterThatIsStillLyingThereKillsIt)
 {
     Begin({.Cards = {"Punch_TD_001"}});
     m_Opponent->GetCombat()->GetHealth().SetCurrentHealth(1.0f);
-    ASSERT_TRUE(MashUntil(m_Player, [&] { return m_Opponent->IsDead(); }));
-    RunFor(2.0f);
+    ASSERT_TRUE(MashUntil(m_Player, [&] { return m_TakeDowns > 0; }));
+    RunFor(1.0f);
+    EXPECT_EQ(Layers::NameOf(m_Opponent->GetSceneObject()->Layer()), "Corpse");
+    RunFor(4.0f);
     EXPECT_EQ(m_TakeDowns, 1);
     EXPECT_EQ(m_Deaths, 1);
     EXPECT_EQ(m_Opponent->GetPosture().PostureType(), ePostureType::Dead);
-    EXPECT_EQ(Layers::NameOf(m_Opponent->GetSceneObject()->Layer()), "Corpse");
 }
 
 TEST_F(Striking, ATakeDownIsRefusedAsAHit)
