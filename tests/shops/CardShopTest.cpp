@@ -1,3 +1,7 @@
+#include "fighters/combat/strike/Strike.h"
+#include "fighters/pilots/Player.h"
+#include "fighters/pilots/ShortcutPlayer.h"
+#include "fighters/states/TCharacterStateMachine.h"
 #include "framework/screens/MenuManager.h"
 #include "loadout/managers/DeckManager.h"
 #include "shops/cards/Screen_FightCardShop.h"
@@ -6,6 +10,7 @@
 #include <gmock/gmock.h>
 
 using namespace Ravix::Game::Shops;
+using Ravix::Game::Entities::Characters::Players::ShortcutPlayer;
 using testing::ElementsAre;
 
 namespace
@@ -85,6 +90,27 @@ TEST_F(CardShop, ACardGoesOnlyIntoASlotOfItsTypeAndIsThereAfterARestart)
     ASSERT_TRUE(Play("tap Deck Button\nwait 0.5\ntap Slot 3\nuntil screen Screen_CardInfo"));
     EXPECT_EQ(Reads("Card Name"), "Bottle");
     EXPECT_FALSE(Shows("Action Button/Root"));
+}
+
+TEST_F(CardShop, TheNextFightStrikesWithACardThatWasJustBoughtAndPutInTheDeck)
+{
+    OpenShop({{"HighScoreLevel", 2}, {"Coin", 100}});
+    ASSERT_TRUE(Play(R"(tap Tile 7
+                        wait 0.5
+                        tap Action Button/Root
+                        tap Action Button/Root
+                        until closed Screen_CardInfo
+                        tap Slot 1
+                        tap Drawer/Close Button
+                        until closed Screen_Deck
+                        tap Home Slot
+                        wait 0.5
+                        tap Stage 1
+                        until tappable Attack Button
+                        tap Attack Button)"));
+    const auto* strike = ShortcutPlayer::GetPlayer()->StateMachine()->GetStrike();
+    ASSERT_TRUE(strike);
+    EXPECT_EQ(strike->Name(), "Kick_ST_001");
 }
 
 TEST_F(CardShop, TheDeckShowsAnEmptySlotAsEmptyAndHidesASurplusWidget)

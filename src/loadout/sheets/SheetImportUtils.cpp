@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/WorldLocal.h"
 #include "engine/core/data/OptionalCodec.h"
+#include "engine/core/text/TextPieces.h"
 #include "engine/core/text/Unicode.h"
 #include "engine/services/Http.h"
 
@@ -27,27 +28,14 @@ struct Line
     std::vector<std::string> Cells;
 };
 
-std::vector<std::string> Split(std::string_view i_Text, char i_Separator)
-{
-    std::vector<std::string> parts(1);
-    for (const char each : i_Text)
-    {
-        if (each == i_Separator)
-            parts.emplace_back();
-        else
-            parts.back() += each;
-    }
-    return parts;
-}
-
 /// Without the header and the blank ones.
 std::vector<Line> LinesOf(std::string_view i_Csv)
 {
-    const std::vector<std::string> texts = Split(i_Csv, '\n');
+    const std::vector<std::string> texts = TextPieces::Split(i_Csv, "\n");
     std::vector<Line> lines;
     for (size_t i = 1; i < texts.size(); ++i)
         if (const std::string text = Unicode::Trim(texts[i]); !text.empty())
-            lines.push_back({i + 1, text, Split(text, ',')});
+            lines.push_back({i + 1, text, TextPieces::Split(text, ",")});
     return lines;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/data/Fields.h"
 #include "engine/platform/Store.h"
+#include "engine/scene/Activation.h"
 #include "services/consent/UserConsentManager.h"
 
 namespace Vornix
@@ -29,7 +30,6 @@ void TestUserConsent::OnFirstFrame()
 
 void TestUserConsent::OnFrame()
 {
-    if (m_SettingsButton)
-        m_SettingsButton->SetActive(UserConsentManager::Instance()->NeedShowCmpButton());
+    SetActive(m_SettingsButton, UserConsentManager::Instance()->NeedShowCmpButton());
 }
 }

@@ -1,6 +1,7 @@
 #include "services/rateus/RateUsStar.h"
 
 #include "engine/core/data/Fields.h"
+#include "engine/scene/Activation.h"
 #include "framework/buttons/BasicButton.h"
 
 namespace RavixSDK
@@ -29,9 +30,7 @@ void RateUsStar::Initialize(int i_Index)
 void RateUsStar::setLit(bool i_IsLit)
 {
     m_IsActive = i_IsLit;
-    if (m_Active)
-        m_Active->SetActive(i_IsLit);
-    if (m_InActive)
-        m_InActive->SetActive(!i_IsLit);
+    SetActive(m_Active, i_IsLit);
+    SetActive(m_InActive, !i_IsLit);
 }
 }

@@ -3,9 +3,7 @@
 #include "engine/core/text/NumberFormat.h"
 #include "loadout/configs/FightCardConfig.h"
 #include "loadout/items/FightCardItemData.h"
-#include "shops/common/ItemDisplay.h"
 #include "shops/selectors/CardTypeSelector.h"
-#include "shops/selectors/RaritySelector.h"
 
 namespace Ravix::Game::Shops::FightCards
 {
@@ -13,12 +11,6 @@ void ShowDamage(Text* o_Label, const FightCardItemData& i_Card)
 {
     const auto* config = i_Card.GetConfig();
     ShowText(o_Label, config ? FormatNumber(config->Damage()) : "");
-}
-
-void ShowRarity(Helpers::RaritySelector* o_Selector, const FightCardItemData& i_Card)
-{
-    if (o_Selector)
-        o_Selector->UpdateSelection(i_Card.ItemRarity);
 }
 
 void ShowType(Helpers::CardTypeSelector* o_Selector, const FightCardItemData& i_Card)

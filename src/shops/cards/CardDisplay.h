@@ -1,11 +1,10 @@
 #pragma once
 
-class Text;
+#include "shops/common/ItemDisplay.h"
 
 namespace Ravix::Game::Helpers
 {
 class CardTypeSelector;
-class RaritySelector;
 }
 
 namespace Ravix::Game::Shops::FightCards
@@ -15,6 +14,5 @@ class FightCardItemData;
 // What the card screens all write into their widgets. A missing widget is skipped.
 
 void ShowDamage(Text* o_Label, const FightCardItemData& i_Card);
-void ShowRarity(Helpers::RaritySelector* o_Selector, const FightCardItemData& i_Card);
 void ShowType(Helpers::CardTypeSelector* o_Selector, const FightCardItemData& i_Card);
 }

@@ -1,5 +1,6 @@
 #include "shops/coins/AmountFormat.h"
 
+#include "engine/core/text/TextPieces.h"
 #include "engine/ui/Text.h"
 #include "framework/utils/ProjectUtils.h"
 
@@ -16,12 +17,8 @@ void AmountFormat::Write(Text* o_Text, int i_Amount, bool i_UseFormat, bool i_Hi
     if (!m_Format)
         m_Format = o_Text->GetText();
 
-    constexpr std::string_view Placeholder = "{0}";
     const std::string amount =
         i_HideBigNumbers ? ProjectUtils::FormatCompactNumber(i_Amount) : std::to_string(i_Amount);
-    std::string text = *m_Format;
-    for (size_t at = text.find(Placeholder); at != std::string::npos; at = text.find(Placeholder, at))
-        text.replace(at, Placeholder.size(), amount);
-    o_Text->SetText(text);
+    o_Text->SetText(TextPieces::ReplaceAll(*m_Format, "{0}", amount));
 }
 }

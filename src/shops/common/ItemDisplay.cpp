@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "framework/utils/ProjectUtils.h"
 #include "loadout/items/TItemData.h"
+#include "shops/selectors/RaritySelector.h"
 
 namespace Ravix::Game::Shops
 {
@@ -22,6 +23,12 @@ void ShowProgress(Text* o_Label, int i_Reached, int i_Required)
 void ShowPrice(Text* o_Label, const TItemData& i_Item)
 {
     ShowText(o_Label, Utils::ProjectUtils::FormatCompactNumber(i_Item.RequiredMoney));
+}
+
+void ShowRarity(Helpers::RaritySelector* o_Selector, const TItemData& i_Item)
+{
+    if (o_Selector)
+        o_Selector->UpdateSelection(i_Item.ItemRarity);
 }
 
 void ShowIcon(Image* o_Icon, const TItemData& i_Item, const Vector2& i_Offset, const Vector2& i_Size)

@@ -97,7 +97,7 @@ void DeckShopItem::updateVisual()
     if (!card)
         return;
 
-    FightCards::ShowRarity(m_RaritySelector, *card);
+    ShowRarity(m_RaritySelector, *card);
     FightCards::ShowDamage(m_Damage, *card);
     for (Image* icon : m_Icon)
         ShowIcon(icon, *card, m_PreviewOffset, m_PreviewSize);

@@ -45,7 +45,7 @@ void SelectionPreview::refresh()
         return;
 
     for (Helpers::RaritySelector* selector : m_RaritySelectors)
-        FightCards::ShowRarity(selector, *card);
+        ShowRarity(selector, *card);
     FightCards::ShowType(m_TypeSelector, *card);
     FightCards::ShowDamage(m_Damage, *card);
     const auto& parameters = FightCardShopManager::ShopData()->ShopParameters;

@@ -2,6 +2,7 @@
 
 #include "engine/core/data/Fields.h"
 #include "engine/scene/Activation.h"
+#include "services/ads/RVButton.h"
 #include "shops/tiles/TShopTile.h"
 
 namespace Ravix::Game::Shops
@@ -17,7 +18,8 @@ public:
     {
         i_Fields.template Base<TShopTile>()
             .Add("m_ComingSoon", &TGearTile::m_ComingSoon)
-            .Add("m_Preview", &TGearTile::m_Preview);
+            .Add("m_Preview", &TGearTile::m_Preview)
+            .Add("m_RVButton", &TGearTile::m_RVButton);
     }
 
     void OnEnabled() override
@@ -71,6 +73,7 @@ private:
 
     Handle<SceneObject> m_ComingSoon;
     Handle<SceneObject> m_Preview; ///< Marks the item that is being tried on.
+    Handle<RavixSDK::RVButton> m_RVButton;
     Item* m_Item = nullptr;
 };
 }

@@ -1,6 +1,7 @@
 #include "shops/info/Screen_WeaponInfo.h"
 
 #include "loadout/managers/WeaponShopManager.h"
+#include "shops/common/ItemDisplay.h"
 #include "shops/selectors/RaritySelector.h"
 
 namespace RavixSDK
@@ -20,8 +21,8 @@ void Screen_WeaponInfo::OnEnabled()
     const auto* weapon = Ravix::Game::Shops::Weapons::WeaponShopManager::Instance()->PreviewedWeapon();
     showItem(weapon);
     SetActive(m_Selected, weapon && weapon->IsSelected());
-    if (weapon && m_RaritySelector)
-        m_RaritySelector->UpdateSelection(weapon->ItemRarity);
+    if (weapon)
+        ShowRarity(m_RaritySelector, *weapon);
     setVideo(weapon && weapon->GetConfig() ? weapon->GetConfig()->Visuals.FightClip : nullptr);
 }
 

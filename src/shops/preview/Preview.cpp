@@ -1,5 +1,6 @@
 #include "shops/preview/Preview.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Activation.h"
 #include "fighters/character/BuildData.h"
 #include "loadout/managers/FightCardShopManager.h"
@@ -20,7 +21,9 @@ void Preview::Describe(Fields<Preview>& i_Fields)
         .Add("m_CameraFollow", &Preview::m_CameraFollow)
         .Add("m_Environment", &Preview::m_Environment)
         .Add("m_Parent", &Preview::m_Parent)
-        .Add("m_Template", &Preview::m_Template);
+        .Add("m_Template", &Preview::m_Template)
+        .Add("m_Brain", &Preview::m_Brain)
+        .Add("m_CameraTarget", &Preview::m_CameraTarget);
 }
 
 void Preview::OnEnabled()

@@ -2,6 +2,8 @@
 
 #include "framework/services/Singleton.h"
 
+class Camera;
+
 namespace Ravix::Game::Helpers
 {
 class CameraFollow;
@@ -37,6 +39,8 @@ private:
     Handle<PreviewCharacter> m_Template;
 
     Handle<PreviewCharacter> m_ActiveCharacter;
+    Handle<Camera> m_Brain;
+    Handle<Transform> m_CameraTarget;
     Routine m_SpawnRoutine;
 };
 }

@@ -37,7 +37,7 @@ void PreviewLogic::OnDeactivate()
 
 void PreviewLogic::onDeckOpened()
 {
-    m_Routine.Stop();
+    stopLoop();
     play();
     Character()->GetCombat()->GetEnergy().UseUnlimitedEnergy = true;
 }
@@ -56,7 +56,7 @@ void PreviewLogic::play()
 
 void PreviewLogic::stop()
 {
-    m_Routine.Stop();
+    stopLoop();
     resetToIdle();
 }
 

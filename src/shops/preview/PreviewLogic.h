@@ -21,6 +21,7 @@ private:
 
     void play();
     void stop();
+    void stopLoop() { m_Routine.Stop(); }
     void resetToIdle();
     void pressAttack();
     Routine rebuild();

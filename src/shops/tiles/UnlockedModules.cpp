@@ -1,6 +1,7 @@
 #include "shops/tiles/UnlockedModules.h"
 
 #include "engine/core/data/Fields.h"
+#include "shops/common/ItemDisplay.h"
 #include "shops/selectors/RaritySelector.h"
 
 namespace Ravix::Game::Shops
@@ -19,8 +20,7 @@ void UnlockedModule::Describe(Fields<UnlockedModule>& i_Fields)
 void UnlockedModule::updateVisual()
 {
     TIconModule::updateVisual();
-    if (m_RaritySelector)
-        m_RaritySelector->UpdateSelection(m_ItemData->ItemRarity);
+    ShowRarity(m_RaritySelector, *m_ItemData);
     SetActive(m_IsSelected, m_ItemData->IsSelected());
 }
 }

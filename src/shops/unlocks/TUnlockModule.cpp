@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "loadout/items/TItemData.h"
+#include "shops/common/ItemDisplay.h"
 #include "shops/selectors/RaritySelector.h"
 
 namespace Ravix::Game::Shops::Unlocks
@@ -45,8 +46,7 @@ void TUnlockModule::initialize(const TItemData& i_Item)
         if (icon)
             icon->SetSprite(i_Item.ShopIcon);
     for (Helpers::RaritySelector* selector : m_RaritySelectors)
-        if (selector)
-            selector->UpdateSelection(i_Item.ItemRarity);
+        ShowRarity(selector, i_Item);
 }
 
 void TUnlockModule::showComplete(bool i_IsComplete)

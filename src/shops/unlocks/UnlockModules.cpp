@@ -1,9 +1,9 @@
 #include "shops/unlocks/UnlockModules.h"
 
 #include "engine/core/data/Fields.h"
-#include "engine/core/text/NumberFormat.h"
 #include "engine/ui/Text.h"
 #include "loadout/items/FightCardItemData.h"
+#include "shops/cards/CardDisplay.h"
 #include "shops/selectors/CardTypeSelector.h"
 
 namespace Ravix::Game::Shops::Unlocks
@@ -25,11 +25,8 @@ void FightCardUnlockModule::initialize(const TItemData& i_Item)
     if (!card)
         return;
     for (Helpers::CardTypeSelector* selector : m_TypeSelectors)
-        if (selector)
-            selector->UpdateSelection(card->CardType);
-    const auto* config = card->GetConfig();
+        FightCards::ShowType(selector, *card);
     for (Text* damage : m_Damage)
-        if (damage)
-            damage->SetText(FormatNumber(config ? config->Damage() : 0.0f));
+        FightCards::ShowDamage(damage, *card);
 }
 }

@@ -1,8 +1,8 @@
 #include "services/consent/scripts/ArabicFixer.h"
 
+#include "engine/core/text/TextPieces.h"
 #include "engine/core/text/Unicode.h"
 #include "services/consent/scripts/ArabicTable.h"
-#include "services/consent/scripts/TextPieces.h"
 
 #include <algorithm>
 
@@ -141,7 +141,7 @@ std::string Fix(std::string_view i_Text, bool i_Rtl)
     if (i_Rtl)
         return Fix(i_Text);
 
-    const std::vector<std::string> words = Split(i_Text, " ");
+    const std::vector<std::string> words = TextPieces::Split(i_Text, " ");
     std::vector<std::string> pieces;
     for (auto first = words.begin(); first != words.end();)
     {
@@ -149,9 +149,9 @@ std::string Fix(std::string_view i_Text, bool i_Rtl)
         if (end == first)
             pieces.push_back(*first++);
         else
-            pieces.push_back(Fix(Join({std::exchange(first, end), end}, " ")));
+            pieces.push_back(Fix(TextPieces::Join({std::exchange(first, end), end}, " ")));
     }
-    return Join(pieces, " ");
+    return TextPieces::Join(pieces, " ");
 }
 
 std::string Fix(std::string_view i_Text, bool i_ShowTashkeel, bool i_UseHinduNumbers)
@@ -161,7 +161,7 @@ std::string Fix(std::string_view i_Text, bool i_ShowTashkeel, bool i_UseHinduNum
 
 std::string Fix(std::string_view i_Text, bool i_ShowTashkeel, bool i_CombineTashkeel, bool i_UseHinduNumbers)
 {
-    std::vector<std::string> lines = Split(i_Text, "\n");
+    std::vector<std::string> lines = TextPieces::Split(i_Text, "\n");
     for (std::string& text : lines)
     {
         Line line = ToIsolatedForms(Unicode::Decode(text));
@@ -178,6 +178,6 @@ std::string Fix(std::string_view i_Text, bool i_ShowTashkeel, bool i_CombineTash
         }
         text = Unicode::Encode(shaped);
     }
-    return Join(lines, "\n");
+    return TextPieces::Join(lines, "\n");
 }
 }

@@ -1,7 +1,7 @@
 #include "services/consent/scripts/TextRtlConverter.h"
 
+#include "engine/core/text/TextPieces.h"
 #include "engine/core/text/Unicode.h"
-#include "services/consent/scripts/TextPieces.h"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ std::string ReverseEachWord(std::string_view i_Text)
 {
     std::vector<std::string> words = BreakToEachWord(i_Text);
     std::ranges::transform(words, words.begin(), Reverse);
-    return Join(words, " ");
+    return TextPieces::Join(words, " ");
 }
 
 std::string CapitalizedTheFirstLetter(std::string_view i_Text)
@@ -30,19 +30,19 @@ std::string CapitalizedTheFirstLetter(std::string_view i_Text)
 
 std::vector<std::string> BreakToEachWord(std::string_view i_Text)
 {
-    return Split(i_Text, " ");
+    return TextPieces::Split(i_Text, " ");
 }
 
 std::vector<std::string> BreakToEachWord2(std::string_view i_Text)
 {
-    return Split(i_Text, "-_");
+    return TextPieces::Split(i_Text, "-_");
 }
 
 std::string ToCamelCase(std::string_view i_Text)
 {
     std::vector<std::string> words = BreakToEachWord2(i_Text);
     std::transform(words.begin() + 1, words.end(), words.begin() + 1, CapitalizedTheFirstLetter);
-    return Join(words, "");
+    return TextPieces::Join(words, "");
 }
 
 std::string RemoveCharacters(std::optional<std::string_view> i_Text, std::optional<std::string_view> i_Characters)

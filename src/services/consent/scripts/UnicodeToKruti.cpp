@@ -1,7 +1,7 @@
 #include "services/consent/scripts/UnicodeToKruti.h"
 
+#include "engine/core/text/TextPieces.h"
 #include "engine/core/text/Unicode.h"
-#include "services/consent/scripts/TextPieces.h"
 
 namespace Vornix::UnicodeToKruti
 {
@@ -110,7 +110,7 @@ std::string Convert(std::string_view i_Text)
 
     std::string text = Unicode::Encode(characters);
     for (const auto& [sequence, glyphs] : Replacements)
-        text = ReplaceAll(std::move(text), sequence, glyphs);
+        text = TextPieces::ReplaceAll(std::move(text), sequence, glyphs);
     return text;
 }
 }

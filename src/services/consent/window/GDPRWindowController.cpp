@@ -2,6 +2,7 @@
 
 #include "engine/core/data/Fields.h"
 #include "engine/platform/Device.h"
+#include "engine/scene/Activation.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -112,7 +113,6 @@ void GDPRWindowController::showHindiBlock(const std::string& i_CompanyName)
     m_HindiBlockController->SetCompanyName(i_CompanyName);
     if (m_HindiFontChankaya)
         m_HindiBlockController->UseLegacyFont(m_HindiFontChankaya);
-    if (m_GdprText)
-        m_GdprText->GetSceneObject()->SetActive(false);
+    SetActive(m_GdprText, false);
 }
 }

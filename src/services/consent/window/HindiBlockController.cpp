@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/data/Fields.h"
 #include "engine/core/text/Unicode.h"
+#include "engine/scene/Activation.h"
 #include "engine/ui/Text.h"
 #include "services/consent/scripts/UnicodeToKruti.h"
 #include "services/consent/window/UserConsentLanguage.h"
@@ -36,10 +37,8 @@ void HindiBlockController::SetCompanyName(std::string_view i_Name)
 {
     Log::Info("TADAA!");
     const bool isLong = Unicode::Length(i_Name) >= UserConsentLanguage::LongCompanyName;
-    if (m_ShortCompanyNameBlock)
-        m_ShortCompanyNameBlock->SetActive(!isLong);
-    if (m_LongCompanyNameBlock)
-        m_LongCompanyNameBlock->SetActive(isLong);
+    SetActive(m_ShortCompanyNameBlock, !isLong);
+    SetActive(m_LongCompanyNameBlock, isLong);
     if (Text* view = isLong ? m_LongCompanyNameTextView : m_ShortCompanyNameTextView)
         view->SetText(i_Name);
 }

@@ -1,10 +1,10 @@
 #include "services/consent/window/UserConsentLanguage.h"
 
 #include "engine/core/data/Fields.h"
+#include "engine/core/text/TextPieces.h"
 #include "engine/core/text/Unicode.h"
 #include "services/consent/scripts/ArabicFixer.h"
 #include "services/consent/scripts/ArabicTable.h"
-#include "services/consent/scripts/TextPieces.h"
 #include "services/consent/scripts/TextRtlConverter.h"
 
 namespace Vornix
@@ -19,7 +19,8 @@ std::string HebrewDescription(std::string_view i_CompanyName)
     std::vector<std::string> visual;
     for (const std::string_view line : Lines)
         visual.push_back(TextRtlConverter::SwitchRTL(line));
-    return ReplaceAll(Join(visual, "\n"), TextRtlConverter::SwitchRTL(Publisher), i_CompanyName);
+    return TextPieces::ReplaceAll(TextPieces::Join(visual, "\n"), TextRtlConverter::SwitchRTL(Publisher),
+                                  i_CompanyName);
 }
 
 /// Breaks the shaped text, which runs from its end to its start, around the name and after the word "terms".
@@ -41,9 +42,9 @@ std::string ArabicDescription(std::string_view i_Text, std::string_view i_Compan
     const char32_t tah = ArabicTable::Convert(Tah);
     breakOneBefore(text.find_first_of(std::u32string{tah, tah + 1, tah + 2, tah + 3}));
 
-    std::vector<std::string> lines = Split(Unicode::Encode(text), "\n");
+    std::vector<std::string> lines = TextPieces::Split(Unicode::Encode(text), "\n");
     std::ranges::reverse(lines);
-    return Join(lines, "\n") + '\n';
+    return TextPieces::Join(lines, "\n") + '\n';
 }
 }
 
@@ -60,7 +61,9 @@ void UserConsentLanguage::Describe(Fields<UserConsentLanguage>& i_Fields)
 
 bool UserConsentLanguage::FallbackIso(std::string_view i_Iso) const
 {
-    const auto language = [](std::string_view i_Code) { return Unicode::ToLowerInvariant(Split(i_Code, "-").front()); };
+    const auto language = [](std::string_view i_Code) {
+        return Unicode::ToLowerInvariant(TextPieces::Split(i_Code, "-").front());
+    };
     return language(languageIso) == language(i_Iso);
 }
 
@@ -68,7 +71,7 @@ std::string UserConsentLanguage::Description(std::string_view i_CompanyName) con
 {
     if (IsHebrew())
         return HebrewDescription(i_CompanyName);
-    const std::string text = ReplaceAll(GDPRDescription, PlaceholderCompany, i_CompanyName);
+    const std::string text = TextPieces::ReplaceAll(GDPRDescription, PlaceholderCompany, i_CompanyName);
     return IsArabic() ? ArabicDescription(text, i_CompanyName) : Unicode::Trim(text);
 }
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/data/Fields.h"
 #include "engine/core/text/Locale.h"
+#include "engine/core/text/TextPieces.h"
 #include "engine/core/text/Unicode.h"
 #include "engine/platform/Device.h"
 #include "services/consent/ConsentLog.h"
-#include "services/consent/scripts/TextPieces.h"
 
 #include <charconv>
 
@@ -34,12 +34,12 @@ std::string UserConsentLocalization::GetLanguageIso()
 {
     constexpr int FirstLevelWithLocaleLists = 24;
 
-    std::vector<std::string> parts = Split(Locale::Code(), "-");
+    std::vector<std::string> parts = TextPieces::Split(Locale::Code(), "-");
     parts.resize(std::min<size_t>(parts.size(), 2));
     // Hebrew is listed by its older code, which is the one that phones report.
     if (parts.front() == "he")
         parts.front() = "iw";
-    const std::string code = Join(parts, "-");
+    const std::string code = TextPieces::Join(parts, "-");
 
     if (AndroidApiVersion() < FirstLevelWithLocaleLists)
         ConsentLog::Info("Android lang: {}", code);

@@ -1,8 +1,8 @@
-#include "services/consent/scripts/TextPieces.h"
+#include "engine/core/text/TextPieces.h"
 
 #include <fmt/format.h>
 
-namespace Vornix
+namespace TextPieces
 {
 std::vector<std::string> Split(std::string_view i_Text, std::string_view i_Separators)
 {

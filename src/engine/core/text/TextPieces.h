@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace Vornix
+namespace TextPieces
 {
 /// At any of the separators, which are ASCII. Empty pieces are kept, so there is always at least one.
 std::vector<std::string> Split(std::string_view i_Text, std::string_view i_Separators);
