@@ -191,6 +191,7 @@ TEST_F(Loadout, NonsenseUnderEveryKeyStartsCleanly)
         EXPECT_TRUE(Armoury().SelectedWeapon()->IsUnlocked());
         EXPECT_FALSE(Armoury().GetItem("Bat")->IsUnlocked());
         EXPECT_EQ(Cards().SelectedCard(), nullptr);
+        EXPECT_THAT(Deck(), ElementsAre("Punch_ST_001", "Punch_ST_002", "Punch_ST_006", "Punch_TD_001"));
     }
 }
 

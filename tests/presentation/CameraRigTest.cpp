@@ -59,6 +59,22 @@ TEST_F(CameraRigTest, OnlyTheGearShopsAndTheFightLeaveTheMenuView)
     }
 }
 
+TEST_F(CameraRigTest, TheShopViewIsBlendedToAndTheFightViewCutTo)
+{
+    const Vector3 menu = Eye().Position();
+    Shops::Weapons::WeaponShopManager::OnShopOpen.Raise();
+    RunFor(0.2f);
+    const Vector3 onTheWay = Eye().Position();
+    RunFor(2);
+    const Vector3 shop = Eye().Position();
+    EXPECT_GT(std::min(Distance(onTheWay, menu), Distance(onTheWay, shop)), 0.1f * Distance(menu, shop));
+
+    StartFight();
+    const Vector3 firstSeen = Eye().Position();
+    RunFor(2);
+    EXPECT_LT(Distance(firstSeen, Eye().Position()), 1e-3f);
+}
+
 TEST_F(CameraRigTest, TheFightViewFollowsShakesAndSettlesAtAGameReset)
 {
     Transform* player = StartFight();

@@ -184,6 +184,22 @@ TEST_F(Sequencing, ACancelledOrInstantSequenceReachesNoFurtherClip)
     EXPECT_EQ(s_Said->Words, "a1a2b2");
 }
 
+TEST_F(Sequencing, ASequenceRestartedInTheSameInstantRunsOnceAndOutlivesItsSelf)
+{
+    StrikeSequence& sequence = Load(TwoBeats).Timeline.Value();
+    auto* clip = Resources::Load<AnimationClip>("clips/Idle.clip.glb");
+    const Args args(SceneObject::Create("1"));
+    const Routine first = sequence.Run({}, {1, 1, 1}, {0.2f, 0.3f, 0.5f}, clip, nullptr, args);
+    sequence.DoCancel(args);
+    sequence.Run({}, {1, 1, 1}, {0.2f, 0.3f, 0.5f}, clip, nullptr, args);
+
+    RunFor(0.5f);
+    EXPECT_TRUE(first.IsDone());
+    Destroy(args.Self());
+    RunFor(0.6f);
+    EXPECT_EQ(s_Said->Words, "a1b");
+}
+
 TEST_F(Sequencing, RunnersDoNotPileUpAndGoWithTheirHolder)
 {
     const Move& authored = Load(TwoBeats);

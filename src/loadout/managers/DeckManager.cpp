@@ -59,7 +59,8 @@ void DeckManager::SaveDeck(DeckItemData* i_DeckItem)
 void DeckManager::initialize()
 {
     const DeckShop::ItemList& slots = GetDecks();
-    if (std::ranges::any_of(slots, [](const DeckItemData* i_Slot) { return !i_Slot->CardInSlot().empty(); }))
+    // Names that no card has count for nothing: a deck of only those would leave the player without an attack.
+    if (std::ranges::any_of(slots, &DeckItemData::GetCard))
         return;
 
     for (size_t i = 0; i < m_InitialCards.size(); ++i)

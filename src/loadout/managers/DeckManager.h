@@ -40,7 +40,7 @@ public:
 private:
     void initialize();
 
-    /// They fill a deck that is wholly empty.
+    /// They fill a deck that holds no card.
     std::vector<std::string> m_InitialCards{"Punch_ST_001", "Punch_ST_002", "Punch_ST_006", "Punch_TD_001"};
     eDeckState m_State = eDeckState::Idle;
 };

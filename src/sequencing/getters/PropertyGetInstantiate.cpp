@@ -23,8 +23,10 @@ SceneObject* PropertyGetInstantiate::Get(const Args& i_Args, const Vector3& i_Po
     if (!source)
         return nullptr;
     const Quaternion rotation = i_Rotation == NoRotation ? Identity : i_Rotation;
-    return m_UsePool ? RavixSDK::PoolManager::Instance()->Get(source, i_Position, rotation, i_Parent)
-                     : Instantiate(source, i_Position, rotation, i_Parent);
+    if (!m_UsePool)
+        return Instantiate(source, i_Position, rotation, i_Parent);
+    RavixSDK::PoolManager* pools = RavixSDK::PoolManager::Instance();
+    return pools ? pools->Get(source, i_Position, rotation, i_Parent) : nullptr;
 }
 
 SceneObject* PropertyGetInstantiate::Get(Args::Party i_Object, const Vector3& i_Position, const Quaternion& i_Rotation,

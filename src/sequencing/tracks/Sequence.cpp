@@ -23,15 +23,15 @@ Routine Sequence::DoRun(Args i_Args)
     {
         ~Idler()
         {
-            if (Owner && Owner->m_StartTime == StartTime)
+            if (Owner && Owner->m_RunNumber == RunNumber)
                 Owner->m_IsRunning = false;
         }
 
         Handle<Sequence> Owner;
-        double StartTime;
-    } const idler{this, m_StartTime};
+        int RunNumber;
+    } const idler{this, ++m_RunNumber};
 
-    while (m_IsRunning && m_StartTime == idler.StartTime)
+    while (m_IsRunning && m_RunNumber == idler.RunNumber)
     {
         if (IsCancelled())
             co_return DoCancel(i_Args);

@@ -56,6 +56,7 @@ private:
 
     std::vector<Track*> m_Track;
     double m_StartTime = 0.0;
+    int m_RunNumber = 0; ///< Tells a routine that a later run has taken its place.
     bool m_IsRunning = false;
     bool m_IsCancelled = false;
 };
