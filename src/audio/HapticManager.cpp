@@ -3,7 +3,7 @@
 #include "engine/core/data/Fields.h"
 #include "framework/storage/StoredBool.h"
 
-namespace StoredBool = RavixExtendedMethods::StoredBool;
+namespace StoredBool = RavixSDK::RavixExtendedMethods::StoredBool;
 
 REGISTER_TYPE(HapticManager);
 

@@ -8,7 +8,7 @@
 #include "framework/storage/StoredBool.h"
 
 using namespace Ravix::Audio;
-namespace StoredBool = RavixExtendedMethods::StoredBool;
+namespace StoredBool = RavixSDK::RavixExtendedMethods::StoredBool;
 
 REGISTER_TYPE(SoundManager);
 
@@ -32,7 +32,6 @@ const RavixSDK::AudioVariablesEditor& Settings()
 
 void SoundManagerBase::OnAwakeEvent()
 {
-    Singleton::OnAwakeEvent();
 
     Transform* channels = createParent(GetTransform(), "Audio Channels");
     SoundEffect = AudioChannelSoundEffect(createParent(channels, "Sound Effects"));

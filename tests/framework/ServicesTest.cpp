@@ -6,6 +6,7 @@
 #include "framework/storage/StorageManager.h"
 #include "framework/storage/StoredBool.h"
 #include "framework/time/TimeManager.h"
+#include "shops/coins/CollectableUI.h"
 #include "support/WorldTest.h"
 
 #include <gmock/gmock.h>
@@ -113,6 +114,31 @@ TEST_F(Services, APoolReusesItsCopiesAndTakesThemBack)
     GameManagerBase::OnGameReset.Raise();
     EXPECT_FALSE(second->IsActiveSelf());
     EXPECT_EQ(pools->Get(spark), second);
+}
+
+TEST_F(Services, AnAuthoredPoolTakesBackWhatIsOutUnlessItIsToldNotTo)
+{
+    Spawn(R"({"PoolManager": {"CoinUI": {"m_Size": 1, "m_Template": "ui/coins/Icon.json"}, "CollectibleUI":
+        {"m_Size": 1, "m_Template": "ui/coins/Icon.json", "m_ResetPoolOnGameReset": false}}})");
+    PoolManager* pools = PoolManager::Instance();
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(pools->CoinUI.Get() && pools->CollectibleUI.Get());
+
+    GameManagerBase::OnGameReset.Raise();
+    EXPECT_EQ(std::pair(pools->CoinUI.PoolActiveCount(), pools->CoinUI.PoolInActiveCount()), std::pair(0, 2));
+    EXPECT_EQ(pools->CollectibleUI.PoolActiveCount(), 2);
+    EXPECT_FALSE(pools->EarnMessage.IsActive());
+}
+
+TEST_F(Services, AStoppedClockRunsNoFixedSteps)
+{
+    for (const float scale : {0.0f, -1.0f})
+    {
+        TimeManager::Instance()->SetTimeScale(scale, 1);
+        const auto before = std::pair(Time::PreciseNow(), Time::FixedNow(eClock::Unscaled));
+        Step(10);
+        EXPECT_EQ(std::pair(Time::PreciseNow(), Time::FixedNow(eClock::Unscaled)), before) << scale;
+    }
 }
 
 TEST_F(Services, ATemplateThatCannotBePooledLeavesNothingBehind)

@@ -1,10 +1,13 @@
 #include "engine/host/Host.h"
 #include "engine/tween/Tweens.h"
 #include "framework/loop/GameManager.h"
+#include "framework/loop/PlayTimeProvider.h"
 #include "framework/loop/TweenIds.h"
 #include "framework/screens/MenuManager.h"
 #include "framework/screens/Screen_Transition.h"
+#include "framework/settings/GameConfig.h"
 #include "framework/storage/StorageManager.h"
+#include "presentation/cameras/CameraManager.h"
 #include "support/WorldTest.h"
 
 #include <gmock/gmock.h>
@@ -53,28 +56,35 @@ public:
     void OnCreated() override
     {
         std::string awake = "Awake:";
-        for (const char* name :
-             {"StorageManager", "InputManager", "GameManager", "MenuManager", "SoundManager", "PoolManager"})
+        for (const char* name : {"NetworkManager", "StorageManager", "AdsManager", "InputManager", "GameManager",
+                                 "MenuManager", "SoundManager", "PoolManager"})
             if (Scene::FindObject(name)->GetComponent<SingletonBase>()->IsActiveAndEnabled())
                 awake += name[0];
+        if (Scene::Find<CameraManager>()->IsActiveAndEnabled())
+            awake += 'C';
         Log::Info("{}.", awake);
     }
 };
 
-REGISTER_TYPE_AS(WakeWitness<-76>, "WitnessA");
-REGISTER_TYPE_AS(WakeWitness<-71>, "WitnessB");
-REGISTER_TYPE_AS(WakeWitness<-61>, "WitnessC");
-REGISTER_TYPE_AS(WakeWitness<-51>, "WitnessD");
-REGISTER_TYPE_AS(WakeWitness<-49>, "WitnessE");
+template <int... Orders>
+bool RegisterWitnesses()
+{
+    static const std::string Names[] = {fmt::format("Witness{}", Orders)...};
+    const std::string* name = Names;
+    return (TypeInfo::Register(TypeOf<WakeWitness<Orders>>(), *name++) && ...);
+}
+
+AT_PROGRAM_START(RegisterWitnesses<-349, -299, -79, -74, -69, -59, -49, 100, 102>());
 }
 
 TEST_F(MainScene, ServicesWakeInTheirDeclaredOrder)
 {
     WriteContent("Witnessed.json", R"({"Template": "scenes/Main.json", "Children": [
-        {"WitnessE": {}, "WitnessD": {}, "WitnessC": {}, "WitnessB": {}, "WitnessA": {}}]})");
+        {"Witness102": {}, "Witness100": {}, "Witness-49": {}, "Witness-59": {}, "Witness-69": {}, "Witness-74": {},
+         "Witness-79": {}, "Witness-299": {}, "Witness-349": {}}]})");
     ASSERT_TRUE(Scene::Load("Witnessed.json"));
-    for (const char* awake : {"Awake:S.", "Awake:SI.", "Awake:SIG.", "Awake:SIGM.", "Awake:SIGMS."})
-        EXPECT_EQ(CountLogged(awake), 1) << awake;
+    for (const char* awake : {"N", "NS", "NSA", "NSAI", "NSAIG", "NSAIGM", "NSAIGMS", "NSAIGMSP", "NSAIGMSPC"})
+        EXPECT_EQ(CountLogged(fmt::format("Awake:{}.", awake)), 1) << awake;
 }
 
 TEST_F(MainScene, BothTransitionsRaiseTheirEventsAndTheWayBackResetsBehindTheCover)
@@ -117,4 +127,41 @@ TEST_F(MainScene, ProgressSurvivesARestart)
     Restart();
     Start();
     EXPECT_EQ(StorageManager::Instance()->CurrentLevel(), 2);
+}
+
+TEST_F(MainScene, PlayTimeIsTheLevelsGameTimeAndAPauseCountsOnlyInPlay)
+{
+    Start();
+    GameManager* game = GameManager::Instance();
+    game->PauseGame();
+    EXPECT_EQ(game->GameState, eGameState::Idle);
+    RunFor(2.0f);
+
+    game->StartGame();
+    RunFor(2.7f);
+    game->PauseGame();
+    EXPECT_EQ(game->GameState, eGameState::Paused);
+    game->UnPauseGame();
+    EXPECT_EQ(game->GameState, eGameState::Playing);
+    game->LevelCompleted();
+    EXPECT_EQ(PlayTimeProvider::Playtime(), 3);
+    EXPECT_EQ(StorageManager::Instance()->LevelCount(), 1);
+}
+
+TEST_F(MainScene, GivingUpOnAReviveShowsTheFailureOrResetsAsTheSettingSays)
+{
+    for (const bool resets : {false, true})
+    {
+        Restart();
+        Start();
+        GameConfig::Instance()->Menus.OpenLevelFailedScreenAfterReviveScreen = resets;
+        GameManager* game = GameManager::Instance();
+        game->SimulateLevelFailedWithRevive();
+        EXPECT_EQ(game->GameState, eGameState::GamePreOver);
+        ASSERT_TRUE(RunUntil([] { return MenuManager::Instance()->IsScrenOpened("Screen_LevelFailedWithRevive"); }));
+
+        game->GameOver(true);
+        EXPECT_EQ(game->GameState, resets ? eGameState::Idle : eGameState::GameOver);
+        EXPECT_EQ(Scene::FindObject("Screen_LevelFailed")->IsActiveSelf(), !resets);
+    }
 }

@@ -26,3 +26,11 @@ class CardStrikeCollection final : public Asset
 {
 };
 }
+
+namespace RavixSDK
+{
+/// The place for a game's own kinds of pool item.
+class PoolItems
+{
+};
+}

@@ -11,12 +11,3 @@ std::span<const int> TweenIdsBase::IdsToExcludeFromGameReset()
     }();
     return m_IdsToExcludeFromGameReset;
 }
-
-std::span<const Enumerator> TweenIdsBase::Choices()
-{
-    static constexpr Enumerator Presets[] = {{"Example", TweenIds::Example},
-                                             {"RateUsRays", RateUsRays},
-                                             {"NoKillOnReset", NoKillOnReset},
-                                             {"Default", Default}};
-    return Presets;
-}

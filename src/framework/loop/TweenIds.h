@@ -15,8 +15,6 @@ struct TweenIdsBase
     static constexpr std::array IdsBase{RateUsRays, NoKillOnReset};
 
     static std::span<const int> IdsToExcludeFromGameReset();
-    /// The presets that a designer picks from, the game's first.
-    static std::span<const Enumerator> Choices();
 };
 
 /// The game's own tween ids.
@@ -27,3 +25,13 @@ struct TweenIds : TweenIdsBase
     /// Those of them that no reset kills.
     static constexpr std::array Ids{Example};
 };
+
+/// The ids that a designer picks from by name, the game's first.
+enum class ePresetTweenId
+{
+    Example = TweenIds::Example,
+    RateUsRays = TweenIds::RateUsRays,
+    NoKillOnReset = TweenIds::NoKillOnReset,
+    Default = TweenIds::Default
+};
+BOOST_DESCRIBE_ENUM(ePresetTweenId, Example, RateUsRays, NoKillOnReset, Default)

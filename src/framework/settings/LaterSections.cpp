@@ -74,20 +74,22 @@ GamePlayVariableEditor::GamePlayVariableEditor()
 
 void GamePlayVariableEditor::Describe(Fields<GamePlayVariableEditor>& i_Fields)
 {
-    i_Fields.Add("Characters", &GamePlayVariableEditor::Characters);
-    i_Fields.Add("Ai", &GamePlayVariableEditor::Ai);
-    i_Fields.Add("UI", &GamePlayVariableEditor::UI);
-    i_Fields.Add("Tutorial", &GamePlayVariableEditor::Tutorial);
-    i_Fields.Add("Skins", &GamePlayVariableEditor::Skins);
-    i_Fields.Add("Weapons", &GamePlayVariableEditor::Weapons);
-    i_Fields.Add("FightCards", &GamePlayVariableEditor::FightCards);
-    i_Fields.Add("Animations", &GamePlayVariableEditor::Animations);
-    i_Fields.Add("Leaderboard", &GamePlayVariableEditor::Leaderboard);
+    i_Fields.Add("Characters", &GamePlayVariableEditor::Characters)
+        .Add("Ai", &GamePlayVariableEditor::Ai)
+        .Add("Skins", &GamePlayVariableEditor::Skins)
+        .Add("Weapons", &GamePlayVariableEditor::Weapons)
+        .Add("FightCards", &GamePlayVariableEditor::FightCards)
+        .Add("Leaderboard", &GamePlayVariableEditor::Leaderboard)
+        .Add("Tutorial", &GamePlayVariableEditor::Tutorial)
+        .Add("UI", &GamePlayVariableEditor::UI)
+        .Add("Animations", &GamePlayVariableEditor::Animations);
 }
 
 void DebugVariablesEditor::describeLaterFields(Fields<DebugVariablesEditor>& i_Fields)
 {
-    i_Fields.Add("m_Cards", &DebugVariablesEditor::m_Cards);
+    i_Fields.Add("m_Cards", &DebugVariablesEditor::m_Cards).Action("WeaponNames", [](DebugVariablesEditor&) {
+        Log::Info("m_Weapon is one of {}", fmt::join(GameConfig::Instance()->GamePlay.Weapons->GetWeaponNames(), ", "));
+    });
 }
 
 void LevelVariablesEditor::describeLaterFields(Fields<LevelVariablesEditor>& i_Fields)

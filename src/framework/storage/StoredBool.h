@@ -3,7 +3,7 @@
 #include "engine/platform/Store.h"
 
 /// Booleans in the store, kept as the integers 1 and 0.
-namespace RavixExtendedMethods::StoredBool
+namespace RavixSDK::RavixExtendedMethods::StoredBool
 {
 inline bool GetBool(std::string_view i_Key, bool i_Default = false)
 {

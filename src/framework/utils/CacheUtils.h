@@ -33,11 +33,23 @@ public:
 
     static Component* Add(Target i_Target, const TypeInfo& i_Class) { return s_Cache->Add(i_Target.Object, i_Class); }
 
+    /// The existing component of the kind, or else a new one of the class.
+    static Component* Require(Target i_Target, const ComponentCache::Kind& i_Kind, const TypeInfo& i_Class)
+    {
+        Component* existing = Get(i_Target, i_Kind);
+        return existing ? existing : Add(i_Target, i_Class);
+    }
+
+    template <class T>
+    static ComponentCache::Kind KindOf()
+    {
+        return {typeid(T), [](Component& i_Component) { return dynamic_cast<T*>(&i_Component) != nullptr; }};
+    }
+
     template <class T>
     static T* Get(Target i_Target)
     {
-        const auto matches = [](Component& i_Component) { return dynamic_cast<T*>(&i_Component) != nullptr; };
-        Component* found = Get(i_Target, {typeid(T), matches});
+        Component* found = Get(i_Target, KindOf<T>());
         if constexpr (requires { static_cast<T*>(found); })
             return static_cast<T*>(found);
         else
@@ -50,12 +62,10 @@ public:
         return static_cast<T*>(Add(i_Target, TypeOf<T>()));
     }
 
-    /// The existing component, or else a new one.
     template <class T>
     static T* Require(Target i_Target)
     {
-        T* existing = Get<T>(i_Target);
-        return existing ? existing : Add<T>(i_Target);
+        return static_cast<T*>(Require(i_Target, KindOf<T>(), TypeOf<T>()));
     }
 
     static void Prune() { s_Cache->Prune(); }

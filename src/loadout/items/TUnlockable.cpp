@@ -9,7 +9,7 @@
 namespace Ravix::Game::Shops
 {
 using Enums::eUnlockMethod;
-using namespace RavixExtendedMethods::StoredBool;
+using namespace RavixSDK::RavixExtendedMethods::StoredBool;
 
 namespace
 {

@@ -6,7 +6,7 @@
 #include "framework/storage/StoredBool.h"
 
 using RavixSDK::GameManagerBase;
-namespace StoredBool = ::RavixExtendedMethods::StoredBool;
+namespace StoredBool = RavixSDK::RavixExtendedMethods::StoredBool;
 
 namespace Ravix::Game::Tutorials
 {

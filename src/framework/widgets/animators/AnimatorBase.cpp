@@ -78,7 +78,9 @@ void AnimatorBase::SetId(const Tween& i_Tween)
 
 void AnimatorBase::Adopt(const Tween& i_Tween)
 {
-    m_Tween = i_Tween.SetEase(Ease).SetLoops(LoopCount, LoopType);
+    m_Tween = i_Tween.SetEase(Ease);
+    if (LoopCount == Tween::Forever || LoopCount > 0)
+        m_Tween.SetLoops(LoopCount, LoopType);
 }
 
 void AnimatorBase::Play(const Tween& i_Tween)

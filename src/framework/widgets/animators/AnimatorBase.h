@@ -25,7 +25,7 @@ public:
     bool IsPlaying() const { return m_IsPlaying; }
 
     virtual void SetId(const Tween& i_Tween);
-    int FinalID() const { return UsePresetTweenId ? PresetTweenId : Id; }
+    int FinalID() const { return UsePresetTweenId ? static_cast<int>(PresetTweenId) : Id; }
 
     void OnCreated() override;
     void OnEnabled() override;
@@ -37,7 +37,7 @@ public:
     float StartTime = 0.0f; ///< The phase to start at, as a fraction of the duration.
     bool UsePresetTweenId = false;
     int Id = k_NoId;
-    int PresetTweenId = TweenIds::Default;
+    ePresetTweenId PresetTweenId = ePresetTweenId::Default;
     float Duration = 1.0f;
     eEase Ease = eEase::Linear;
     bool IsRelative = false;
