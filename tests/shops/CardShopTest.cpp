@@ -74,6 +74,19 @@ TEST_F(CardShop, OwnedCardsComeFirstByRarityAndABoughtOneMovesUpAtOnce)
     EXPECT_THAT(Tiles(), ElementsAre("Punch_TD_001", "Kick_TD_001"));
 }
 
+TEST_F(CardShop, ACardsVideosAreCountedOverARestartAndTheLastOneUnlocksIt)
+{
+    const std::string watch = "wait 3\ntap Strike Tab\ntap Tile 7\nwait 0.5\ntap Action Button/Root\nwait 10";
+    OpenShop({{"HighScoreLevel", 2}});
+    ASSERT_TRUE(Play(watch));
+    EXPECT_EQ(Reads("Tile 7/For Videos/Caption/Amount"), "1/2");
+    EXPECT_FALSE(Shows("Item/Unlocked"));
+
+    OpenShop();
+    ASSERT_TRUE(Play(watch));
+    EXPECT_TRUE(Shows("Item/Unlocked"));
+}
+
 TEST_F(CardShop, ACardGoesOnlyIntoASlotOfItsTypeAndIsThereAfterARestart)
 {
     OpenShop({{"HighScoreLevel", 2}});
