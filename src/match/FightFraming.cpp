@@ -50,15 +50,15 @@ Vector3 FightFraming::wantedOffset(const TCharacter& i_Player) const
     if (!camera || !subject)
         return Zero;
 
+    const auto offsetOf = [&](const TCharacter& i_Other) {
+        const Vector3 apart = Flattened(i_Other.GetTransform()->Position() - i_Player.GetTransform()->Position());
+        return &i_Other == subject ? ClampMagnitude(apart, m_LongestSpan)
+                                   : apart * Math::InverseLerp(m_CrowdRange.y, m_CrowdRange.x, Length(apart));
+    };
     const auto forEachPlace = [&](FunctionRef<void(const Vector3&)> i_Use) {
         for (const TCharacter* other : Managers::CharacterManager::Instance()->AllCharacters())
-        {
-            if (!other || (other->IsDead() && other != subject && other != &i_Player))
-                continue;
-            const Vector3 apart = Flattened(other->GetTransform()->Position() - i_Player.GetTransform()->Position());
-            i_Use(other == subject ? ClampMagnitude(apart, m_LongestSpan)
-                                   : apart * Math::InverseLerp(m_CrowdRange.y, m_CrowdRange.x, Length(apart)));
-        }
+            if (other && (!other->IsDead() || other == subject || other == &i_Player))
+                i_Use(offsetOf(*other));
     };
 
     Vector3 low = Zero;
@@ -67,7 +67,8 @@ Vector3 FightFraming::wantedOffset(const TCharacter& i_Player) const
         low = glm::min(low, i_Place);
         high = glm::max(high, i_Place);
     });
-    const Vector3 middle = (low + high) / 2.0f;
+    // Half way between the crowd's middle and the duel's, so that bystanders never push the player to the edge.
+    const Vector3 middle = (low + high + offsetOf(*subject)) / 4.0f;
 
     float distance = m_ViewDistance;
     forEachPlace(

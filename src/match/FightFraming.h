@@ -35,7 +35,7 @@ private:
     float m_RoomBelow = 0.16f;
     Vector2 m_FighterSize{1.5f, 2.4f}; ///< With room for its swings and its bars.
     float m_LongestSpan = 6.5f;        ///< A target who is further away may be out of view.
-    Vector2 m_CrowdRange{3.5f, 6.5f};  ///< Others count fully within the first distance, and not past the second.
+    Vector2 m_CrowdRange{3.0f, 5.5f};  ///< Others count fully within the first distance, and not past the second.
     float m_SmoothTime = 0.35f;
 
     std::optional<Vector3> m_Offset;
