@@ -21,6 +21,7 @@ int main(int i_Count, char** i_Arguments)
 {
     HostOptions options{.World = {.IsDebugBuild = RAVIX_DEBUG_BUILD}};
     int frameRate = 60;
+    int videoQuality = VideoEncoder::UsualQuality;
     std::string script;
     CommandLine commandLine("ravix-playtest", Purpose());
     commandLine.AddGameOptions(options)
@@ -29,6 +30,7 @@ int main(int i_Count, char** i_Arguments)
         .Add("--notch", options.Notch, 0, 500, "Pixels at the top of the screen that a notch takes")
         .AddFlag("--debug-build", options.World.IsDebugBuild, "Count as a debug build")
         .Add("--fps", frameRate, 5, 1000, "Frames to a second of the stepped clock")
+        .Add("--video-quality", videoQuality, 0, VideoEncoder::BestQuality, "Of recordings: less makes smaller files")
         .Add("script", script, "The script's file, or - for standard input");
     if (const std::optional<int> status = commandLine.Parse(i_Count, i_Arguments))
         return *status;
@@ -46,6 +48,7 @@ int main(int i_Count, char** i_Arguments)
 
     {
         Playtest playtest(options, frameRate, std::cout);
+        playtest.SetVideoQuality(videoQuality);
         if (playtest.Start())
             playtest.RunScript(file.is_open() ? file : std::cin, script);
     }

@@ -29,7 +29,9 @@ class Studio:
 
     def play(self, script, *options):
         command = [PROGRAMS / "ravix-playtest", "--content", self.content, *map(str, options), "-"]
-        subprocess.run(command, input=script, text=True, check=True)
+        result = subprocess.run(command, input=script, text=True, stderr=subprocess.PIPE)
+        if result.returncode != 0:
+            raise SystemExit(result.stderr)
 
 
 @contextlib.contextmanager

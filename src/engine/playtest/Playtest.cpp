@@ -161,7 +161,8 @@ bool Playtest::StartRecording(const std::string& i_File)
     if (m_Recording)
         return Fail("a recording is running already");
     MakeFolderFor(i_File);
-    m_Recording = VideoEncoder::Open(i_File, Screen::Width(), Screen::Height(), m_FrameRate / framesPerPicture());
+    m_Recording =
+        VideoEncoder::Open(i_File, Screen::Width(), Screen::Height(), m_FrameRate / framesPerPicture(), m_VideoQuality);
     return m_Recording || Fail(fmt::format("can't record to {}", i_File));
 }
 

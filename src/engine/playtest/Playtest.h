@@ -4,11 +4,11 @@
 #include "engine/core/Json.h"
 #include "engine/host/Host.h"
 #include "engine/platform/Input.h"
+#include "engine/video/VideoEncoder.h"
 
 #include <iosfwd>
 
 class SceneObject;
-class VideoEncoder;
 
 /// Plays the game on a stepped clock, through touches and typed text alone. The first failure, or the first error in
 /// the log, sticks: from then on no frame runs and every action answers false.
@@ -48,6 +48,8 @@ public:
     bool Drag(const Vector2& i_From, const Vector2& i_To, float i_Seconds);
 
     bool Shoot(const std::string& i_File);
+    /// From 0 to `VideoEncoder::BestQuality`, for the recordings to come.
+    void SetVideoQuality(int i_Quality) { m_VideoQuality = i_Quality; }
     bool StartRecording(const std::string& i_File);
     bool StopRecording();
 
@@ -67,4 +69,5 @@ private:
     std::ostream& m_Output;
     std::string m_Failure;
     std::unique_ptr<VideoEncoder> m_Recording;
+    int m_VideoQuality = VideoEncoder::UsualQuality;
 };

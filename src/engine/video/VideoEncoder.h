@@ -10,10 +10,11 @@ class VideoEncoder
 {
 public:
     static constexpr int BestQuality = 63;
+    static constexpr int UsualQuality = 44;
 
     /// Null when the file can't be written or the size makes no sense.
     static std::unique_ptr<VideoEncoder> Open(const std::filesystem::path& i_File, int i_Width, int i_Height,
-                                              int i_FrameRate, int i_Quality = 44);
+                                              int i_FrameRate, int i_Quality = UsualQuality);
     /// Finishes the file if that has not been done.
     ~VideoEncoder();
 

@@ -18,6 +18,7 @@ void FightCardItemData::Validate() const
     if (!require(GetConfig(), "configuration"))
         return;
     require(GetConfig()->StrikeData() && GetConfig()->StrikeData()->GetStrike(), "strike");
+    require(GetConfig()->FightClip(), "video");
 }
 
 Game::FightCards::FightCardConfig* FightCardItemData::GetConfig() const

@@ -18,6 +18,7 @@ void WeaponItemData::Validate() const
     if (!require(GetConfig(), "configuration"))
         return;
     require(GetConfig()->Weapon, "weapon");
+    require(GetConfig()->Visuals.FightClip, "video");
 }
 
 Game::Weapons::WeaponConfig* WeaponItemData::GetConfig() const

@@ -1,5 +1,6 @@
 #include "menus/tutorials/video/Screen_VideoTutorial.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/data/Fields.h"
 #include "engine/render/texture/RenderTexture.h"
 #include "engine/scene/Activation.h"
@@ -52,6 +53,13 @@ const Screen_VideoTutorial::VideoStepData* Screen_VideoTutorial::nextStep() cons
         if (data.Step >= m_CurrentStep && (!next || data.Step < next->Step))
             next = &data;
     return next;
+}
+
+void Screen_VideoTutorial::OnValidate()
+{
+    for (const VideoStepData& data : m_StepData)
+        if (!data.Video)
+            Log::Error("The tutorial's step {} has no video", EnumName(data.Step));
 }
 
 void Screen_VideoTutorial::setVideo()

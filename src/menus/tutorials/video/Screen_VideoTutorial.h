@@ -38,6 +38,7 @@ public:
 
     void OnEnabled() override;
     void OnDisabled() override { releaseTexture(); }
+    void OnValidate() override;
 
 private:
     /// The authored step that comes first from `m_CurrentStep` on, if any.
