@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "fighters/character/TCharacter.h"
 #include "fighters/combat/Combat.h"
+#include "fighters/kernel/ICharacterKernel.h"
 #include "match/CharacterManager.h"
 
 namespace Ravix::Game::Helpers
@@ -21,6 +22,7 @@ void FightFraming::Describe(Fields<FightFraming>& i_Fields)
         .Add("m_FighterSize", &FightFraming::m_FighterSize)
         .Add("m_LongestSpan", &FightFraming::m_LongestSpan)
         .Add("m_CrowdRange", &FightFraming::m_CrowdRange)
+        .Add("m_LongestLead", &FightFraming::m_LongestLead)
         .Add("m_SmoothTime", &FightFraming::m_SmoothTime);
 }
 
@@ -55,7 +57,11 @@ Vector3 FightFraming::wantedOffset(const TCharacter& i_Player) const
         return &i_Other == subject ? ClampMagnitude(apart, m_LongestSpan)
                                    : apart * Math::InverseLerp(m_CrowdRange.y, m_CrowdRange.x, Length(apart));
     };
+    const Characters::IUnitDriver* driver = Characters::DriverOf(&i_Player);
+    const Vector3 run =
+        driver ? ClampMagnitude(Flattened(driver->WorldMoveDirection()) * m_SmoothTime, m_LongestLead) : Zero;
     const auto forEachPlace = [&](FunctionRef<void(const Vector3&)> i_Use) {
+        i_Use(run);
         for (const TCharacter* other : Managers::CharacterManager::Instance()->AllCharacters())
             if (other && (!other->IsDead() || other == subject || other == &i_Player))
                 i_Use(offsetOf(*other));

@@ -36,6 +36,7 @@ private:
     Vector2 m_FighterSize{1.5f, 2.4f}; ///< With room for its swings and its bars.
     float m_LongestSpan = 6.5f;        ///< A target who is further away may be out of view.
     Vector2 m_CrowdRange{3.0f, 5.5f};  ///< Others count fully within the first distance, and not past the second.
+    float m_LongestLead = 1.2f;        ///< Room ahead of a running player, which makes up for the smoothing.
     float m_SmoothTime = 0.35f;
 
     std::optional<Vector3> m_Offset;

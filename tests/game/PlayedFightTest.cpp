@@ -1,4 +1,5 @@
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "fighters/pilots/ShortcutPlayer.h"
 #include "fighters/states/TCharacterStateMachine.h"
 #include "support/SavedGameTest.h"
@@ -44,4 +45,16 @@ TEST_F(PlayedFight, ATapStrikesInItsOwnFrameWhileTheOtherThumbSteers)
     m_Game->Touch(2, eTouchPhase::Ended, attack);
     ASSERT_TRUE(m_Game->Until([&] { return !player->StateMachine()->GetStrike(); }, "the strike to end", 2.0f));
     EXPECT_TRUE(runsLeft());
+}
+
+TEST_F(PlayedFight, ThePlayerStaysInViewWhileFleeingSideways)
+{
+    StartGame();
+    ASSERT_TRUE(Play("tap Play Button\nuntil tappable Roll Button\ntouch 1 down 0.3 0.3\nwait 0.05\n"
+                     "touch 1 move 0.2 0.26\nwait 0.2\ntap Roll Button"));
+    const Transform& player = *Ravix::Game::Entities::Characters::Players::ShortcutPlayer::GetPlayer()->GetTransform();
+    float leftmost = 1.0f;
+    for (int frame = 0; frame < 90 && m_Game->Step(); ++frame)
+        leftmost = std::min(leftmost, Camera::Main()->WorldToViewportPoint(player.Position() + Up).x);
+    EXPECT_GT(leftmost, 0.12f);
 }
