@@ -32,5 +32,10 @@ Json SavedFields::Brief(const Object& i_Object)
 
 void SavedFields::Visit(const Object& i_Object, WholeSave::Visitor i_Visitor)
 {
-    WholeSave::Of(*ClassOf(i_Object), dynamic_cast<const void*>(&i_Object), ReferencesOf(i_Object), i_Visitor);
+    // Writing a reference is what leads into an asset written in place. A picture made at run time can't be written.
+    const auto follow = [](const Object& i_Target) {
+        const bool isDataAsset = dynamic_cast<const Asset*>(&i_Target) && ClassOf(i_Target);
+        return isDataAsset ? ContentFile::WriteReference(i_Target, nullptr) : Json();
+    };
+    WholeSave::Of(*ClassOf(i_Object), dynamic_cast<const void*>(&i_Object), follow, i_Visitor);
 }
