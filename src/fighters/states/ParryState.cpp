@@ -25,7 +25,7 @@ void ParryState::WhenUpdate(IStateMachine&)
     if (strike() && strike()->Motion() == Combats::Strike::eMeleeMotion::MotionWarp)
         warp(true);
     if (ParryPhase() == eStrikePhase::None)
-        m_StateMachine->ToMove();
+        onEnterPhaseFinish();
 }
 
 void ParryState::WhenExit(IStateMachine&)

@@ -59,10 +59,10 @@ void ReactionState::WhenExit(IStateMachine&)
     if (IUnitDriver* driver = DriverOf(Character()))
         driver->RemoveGravityInfluence(GRAVITY_INFLUENCE_KEY);
 
-    // A reaction may make its fighter safe from hits. Its exit commands come too late to undo that: by then the next
-    // action has chosen a layer of its own.
+    // A reaction may make its fighter safe from hits, since the capsule stays upright while the body lies. Its exit
+    // commands come too late to undo that: by then the next action has chosen a layer, as a super already has now.
     SceneObject* fighter = Character()->GetSceneObject();
-    if (fighter->Layer() == Enums::LayerNumber(Enums::eLayer::Invisible))
+    if (fighter->Layer() == Enums::LayerNumber(Enums::eLayer::Invisible) && !Character()->GetSuperHandler().InUse())
         fighter->SetLayer(Enums::LayerNumber(Enums::eLayer::Default));
 }
 }

@@ -73,7 +73,7 @@ void StrikeState::WhenUpdate(IStateMachine&)
         enterPhase(phase);
 
     if (phase == eStrikePhase::None)
-        m_StateMachine->ToMove();
+        onEnterPhaseFinish();
     else if (phase == eStrikePhase::Strike)
         sweep();
     else if (phase == eStrikePhase::Recovery && CanCancel())

@@ -78,6 +78,11 @@ void TStrikeState::stop()
         cancel->SetIsCancelled(true);
 }
 
+void TStrikeState::onEnterPhaseFinish()
+{
+    m_StateMachine->ToMove();
+}
+
 eStrikePhase TStrikeState::phaseNow() const
 {
     if (!m_Strike || m_Duration.Total() <= 0.0f)

@@ -23,6 +23,7 @@ protected:
     /// The fighter that was put into the strike's synchronised reaction, if any.
     TCharacter* playSyncReaction() const;
     void stop();
+    void onEnterPhaseFinish();
 
     /// `None` once it is over.
     eStrikePhase phaseNow() const;

@@ -162,6 +162,27 @@ TEST_F(Striking, ARollStraightOutOfAGetUpIsStillSafe)
     EXPECT_EQ(Layers::NameOf(m_Player->GetSceneObject()->Layer()), "Invisible");
 }
 
+TEST_F(Striking, ASuperStartedInTheLastFrameOfAReactionIsStillSafe)
+{
+    const auto takeAJab = [this] {
+        Begin({});
+        m_Player->GetCombat()->GetSuper().SetCurrentValue(100.0f);
+        return MashUntil(m_Opponent, [&] { return !m_Blows.empty(); });
+    };
+    ASSERT_TRUE(takeAJab());
+    const int hitFrame = Time::Frame();
+    ASSERT_TRUE(RunUntilFree(m_Player));
+    const int reelingFrames = Time::Frame() - hitFrame;
+
+    ASSERT_TRUE(takeAJab());
+    Step(reelingFrames - 1);
+    ASSERT_TRUE(IsIn(m_Player, Action::Reaction_State));
+    m_Player->GetSuperHandler().StartSuper();
+    Step();
+    ASSERT_TRUE(m_Player->GetSuperHandler().InUse());
+    EXPECT_EQ(Layers::NameOf(m_Player->GetSceneObject()->Layer()), "Invisible");
+}
+
 TEST_F(Striking, AKnockDownLeavesAStunnedFighterStanding)
 {
     Begin({.Cards = {"Punch_TD_001"}});
@@ -283,6 +304,20 @@ TEST_F(Striking, ATakeDownOfAFighterThatIsStillLyingThereKillsIt)
     EXPECT_EQ(m_TakeDowns, 1);
     EXPECT_EQ(m_Deaths, 1);
     EXPECT_EQ(m_Opponent->GetPosture().PostureType(), ePostureType::Dead);
+}
+
+TEST_F(Striking, APressForATakeDownThatTheSpecialWeaponLacksIsDroppedBeforeAnySwap)
+{
+    Begin({});
+    StunOpponent();
+    WriteContent("Stick.json", R"({"$type": "StrikeWeapon", "m_ID": "Stick", "m_ComboTree": {"$type": "ComboTree"}})");
+    Combats::Combat& combat = *m_Player->GetCombat();
+    combat.SetSpecialWeapon(Resources::Load<Combats::Weapon::StrikeWeapon>("Stick.json"));
+    Press(m_Player);
+    Step();
+    EXPECT_TRUE(IsIn(m_Player, Action::Move_State));
+    EXPECT_FALSE(m_Player->StateMachine()->Input().HasExecuteInQueue());
+    EXPECT_TRUE(combat.IsEquipped(combat.DefaultWeapon()));
 }
 
 TEST_F(Striking, ATakeDownIsRefusedAsAHit)

@@ -29,7 +29,7 @@ T* FightCopyOf(const T* i_Original)
     return copy;
 }
 
-StrikeWeapon* InstantiateDefaultWeapon()
+StrikeWeapon* instantiateDefaultWeapon()
 {
     StrikeWeapon* weapon = FightCopyOf(GameConfig::Instance()->GamePlay.Weapons->GetDefaultConfig()->Weapon.Get());
     if (!weapon)
@@ -58,13 +58,13 @@ StrikeCards GetDeckCards()
 StrikeWeapon* BuildPlayerWeapon()
 {
     const RavixSDK::DebugVariablesEditor& debug = GameConfig::Instance()->Debug;
-    return debug.DebugCards() ? CreateWeapon({debug.StrikeCards().begin(), debug.StrikeCards().end()})
-                              : CreateWeapon(GetDeckCards());
+    return debug.DebugCards() ? createWeaponFromStrikeData({debug.StrikeCards().begin(), debug.StrikeCards().end()})
+                              : createWeaponFromStrikeData(GetDeckCards());
 }
 
 StrikeWeapon* BuildPreviewWeapon()
 {
-    return CreateWeapon(GetDeckCards());
+    return createWeaponFromStrikeData(GetDeckCards());
 }
 
 StrikeWeapon* BuildAIWeapon()
@@ -72,12 +72,12 @@ StrikeWeapon* BuildAIWeapon()
     StrikeCards cards;
     for (const std::string& name : Datas::AIDataVariableEditor::Get().FightCard.GetCards())
         AddCard(cards, GameConfig::Instance()->GamePlay.FightCards->GetConfig(name));
-    return CreateWeapon(cards);
+    return createWeaponFromStrikeData(cards);
 }
 
-StrikeWeapon* CreateWeapon(const StrikeCards& i_Cards)
+StrikeWeapon* createWeaponFromStrikeData(const StrikeCards& i_Cards)
 {
-    StrikeWeapon* weapon = InstantiateDefaultWeapon();
+    StrikeWeapon* weapon = instantiateDefaultWeapon();
     ConfigureWeapon(weapon, i_Cards);
     return weapon;
 }

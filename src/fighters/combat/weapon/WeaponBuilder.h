@@ -17,7 +17,12 @@ Combats::Weapon::StrikeWeapon* BuildPlayerWeapon();
 Combats::Weapon::StrikeWeapon* BuildPreviewWeapon();
 /// From a new draw of the opponents' card pool.
 Combats::Weapon::StrikeWeapon* BuildAIWeapon();
-Combats::Weapon::StrikeWeapon* CreateWeapon(const StrikeCards& i_Cards);
+/// From any cards.
+Combats::Weapon::StrikeWeapon* createWeaponFromStrikeData(const StrikeCards& i_Cards);
+inline Combats::Weapon::StrikeWeapon* CreateWeapon(const StrikeCards& i_Cards)
+{
+    return createWeaponFromStrikeData(i_Cards);
+}
 
 /// Replaces the steps and reactions of a weapon that was built here. Its take-down stays.
 void ConfigureWeapon(Combats::Weapon::StrikeWeapon* i_Weapon, const StrikeCards& i_Cards);
