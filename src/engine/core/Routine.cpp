@@ -56,6 +56,8 @@ void RoutineState::Suspend(std::coroutine_handle<> i_Frame, Condition i_Until)
 
 void RoutineState::SuspendOn(std::coroutine_handle<> i_Frame, std::shared_ptr<RoutineState> i_Other)
 {
+    if (IsStopping) // It was stopped while it ran, so `Stop` could not reach this one.
+        i_Other->Stop();
     i_Other->IsAwaited = true;
     Awaited = std::move(i_Other);
     Suspend(i_Frame, {});

@@ -20,6 +20,13 @@ public:
         co_await WaitSeconds(i_Seconds, i_Clock);
         co_return 42;
     }
+
+    Routine RetireAndCount(int& o_Count)
+    {
+        co_await NextFrame();
+        GetSceneObject()->SetActive(false);
+        co_await Count(o_Count);
+    }
 };
 
 Routine Relay(Task<int> i_Task, std::optional<int>& o_Result)
@@ -84,6 +91,16 @@ TEST_F(RoutinesAndEvents, AnAwaitedTaskHandsOverItsResultInTheFrameInWhichItEnds
     EXPECT_EQ(unscaled, 42);
     Step(30);
     EXPECT_EQ(scaled, 42);
+}
+
+TEST_F(RoutinesAndEvents, ARoutineThatEndsItselfTakesAlongWhatItAwaitsNext)
+{
+    int count = 0;
+    auto* worker = Make<Worker>();
+    worker->StartRoutine(worker->RetireAndCount(count));
+    Step(4);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(Routines::Count(), 0);
 }
 
 TEST_F(RoutinesAndEvents, DelayedCallsOutlastDeactivationButNotCancellingOrTheirOwner)

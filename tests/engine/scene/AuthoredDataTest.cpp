@@ -154,6 +154,18 @@ TEST_F(AuthoredData, AssetsLoadOnceMayReferToEachOtherAndCanBuildOnABase)
     EXPECT_FALSE(clone);
 }
 
+TEST_F(AuthoredData, ABaseThatLeadsBackToItsHeirIsAnErrorWhicheverLoadsFirst)
+{
+    WriteContent("One.json", R"({"$type": "Script", "Sequel": "Remake.json", "Lines": ["a"]})");
+    WriteContent("Remake.json", R"({"$base": "One.json"})");
+    for (const char* first : {"One.json", "Remake.json"})
+    {
+        Restart();
+        Resources::Load<Script>(first);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(" back "))) << first;
+    }
+}
+
 TEST_F(AuthoredData, BadContentIsOneErrorThatNamesFilePathAndField)
 {
     const std::pair<std::string, std::string> cases[] = {
@@ -167,6 +179,7 @@ TEST_F(AuthoredData, BadContentIsOneErrorThatNamesFilePathAndField)
         {R"("Actor": {"Reads": "../content/Layers.json"})", "Bad/Kid.Actor.Reads: there is no file"},
         {R"("Actor": {"Reads": "Layers.json"})", "Bad/Kid.Actor.Reads: \"Layers.json\" holds no Script"},
         {R"("Actor": {"Tricks": ["Bow", {"$type": "Script"}]})", "Bad/Kid.Actor.Tricks[1]: Script is not a Trick"},
+        {R"("Transform": null)", "Bad/Kid.Transform: an object can't lose its transform"},
         {R"("Layer": "Attic")", "Bad/Kid.Layer: expected the name of a layer"},
         {R"("Overrides": {"Ghost": {}})", "Bad/Kid.Overrides.Ghost: there is no such descendant"},
         {R"("Template": "Bad.json")", "Bad/Kid.Template: \"Bad.json\" contains itself"},

@@ -1,6 +1,7 @@
 #include "engine/core/data/TypeInfo.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/data/RegisteredTypes.h"
 #include "engine/core/data/WholeSave.h"
 
 #include <algorithm>
@@ -139,4 +140,12 @@ bool TypeInfo::Register(const TypeInfo& i_Type, std::string_view i_Name)
         return true;
     fmt::print(stderr, "Two classes are registered as \"{}\"\n", i_Type.Name);
     std::abort();
+}
+
+std::vector<const TypeInfo*> RegisteredTypes()
+{
+    std::vector<const TypeInfo*> types;
+    for (const auto& [name, type] : GetRegistry().ByName)
+        types.push_back(type);
+    return types;
 }

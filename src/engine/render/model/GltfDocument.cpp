@@ -134,6 +134,8 @@ private:
             node.Rotation = glm::dquat(parts[3], parts[0], parts[1], parts[2]);
         if (i_Node.scale.size() == 3)
             node.Scale = glm::make_vec3(i_Node.scale.data());
+        const glm::dvec3 sum = glm::dvec3(node.Position) + glm::dvec3(node.Scale) + double(glm::length(node.Rotation));
+        require(std::isfinite(glm::length(sum)), "a node's pose isn't finite");
         node.Position *= MirrorPoint;
         node.Rotation = Normalized(Quaternion(node.Rotation.w, node.Rotation.x, -node.Rotation.y, -node.Rotation.z));
         return node;
@@ -312,16 +314,43 @@ private:
     const tinygltf::Model& m_Model;
     std::string& m_Problem;
 };
+
+/// The library's own test of this forgets a chunk's header, and then reads past the file's end.
+bool ChunksFit(std::string_view i_Bytes)
+{
+    constexpr size_t FileHeader = 12;
+    constexpr size_t ChunkHeader = 8;
+    size_t at = FileHeader;
+    for (uint32_t length = 0; at + ChunkHeader <= i_Bytes.size(); at += ChunkHeader + length)
+        std::memcpy(&length, &i_Bytes[at], sizeof(length));
+    return at == i_Bytes.size();
+}
+
+bool Parse(std::string_view i_Bytes, tinygltf::Model& o_Model, std::string& o_Problem)
+{
+    // A model has no textures and stands alone: its pictures are not decoded, and it can open no other file.
+    tinygltf::TinyGLTF parser;
+    parser.SetImageLoader([](auto...) { return true; }, nullptr);
+    parser.SetFsCallbacks({});
+    try
+    {
+        std::string warning;
+        return ChunksFit(i_Bytes) && parser.LoadBinaryFromMemory(&o_Model, &o_Problem, &warning,
+                                                                 reinterpret_cast<const unsigned char*>(i_Bytes.data()),
+                                                                 static_cast<unsigned>(i_Bytes.size()));
+    }
+    catch (const std::exception&) // As for a buffer of no length.
+    {
+        return false;
+    }
+}
 }
 
 std::optional<GltfDocument> GltfDocument::Read(std::string_view i_Bytes, std::string& o_Problem)
 {
     tinygltf::Model model;
-    std::string warning;
     o_Problem.clear();
-    if (!tinygltf::TinyGLTF().LoadBinaryFromMemory(&model, &o_Problem, &warning,
-                                                   reinterpret_cast<const unsigned char*>(i_Bytes.data()),
-                                                   static_cast<unsigned>(i_Bytes.size())))
+    if (!Parse(i_Bytes, model, o_Problem))
     {
         o_Problem = o_Problem.empty() ? "not a glTF file" : o_Problem.substr(0, o_Problem.find('\n'));
         return std::nullopt;

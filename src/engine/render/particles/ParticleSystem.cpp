@@ -8,6 +8,9 @@
 
 namespace
 {
+/// Whatever its settings ask for, no system holds more.
+constexpr int MostParticles = 10'000;
+
 WorldLocal<RandomStream> s_Seeds;
 
 template <class Visitor>
@@ -93,7 +96,7 @@ void ParticleSystem::start()
     m_IsEmitting = m_HasPlayed = m_IsRunNew = true;
     m_RunTime = m_OwedParticles = 0.0f;
     if (m_Settings.IsLooping)
-        m_Particles.reserve(std::max(m_Settings.MaxParticles, 0));
+        m_Particles.reserve(std::clamp(m_Settings.MaxParticles, 0, MostParticles));
 }
 
 void ParticleSystem::advanceRun(float i_Seconds)
@@ -138,7 +141,8 @@ void ParticleSystem::emit(int i_Count)
     const Matrix4 matrix = m_Settings.IsLocal ? Matrix4(1.0f) : GetTransform()->LocalToWorld();
     const std::vector<Color>& colors = m_Settings.Colors;
     const auto pick = [this](const Vector2& i_Range) { return Math::Lerp(i_Range.x, i_Range.y, m_Random.Value()); };
-    for (int i = 0; i < i_Count && std::ssize(m_Particles) < m_Settings.MaxParticles; ++i)
+    const int most = std::min(m_Settings.MaxParticles, MostParticles);
+    for (int i = 0; i < i_Count && std::ssize(m_Particles) < most; ++i)
     {
         const EmitterShape::Launch launch = m_Settings.Shape.Pick(m_Random);
         m_Particles.push_back(

@@ -10,6 +10,8 @@
 namespace
 {
 constexpr int ChannelCount = 4;
+constexpr int LargestSide = 8192;
+constexpr std::string_view PngSignature = "\x89PNG";
 }
 
 Bitmap::Bitmap(int i_Width, int i_Height, Pixel i_Fill)
@@ -22,9 +24,15 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view i_Bytes)
 {
     int width = 0;
     int height = 0;
+    const auto* file = reinterpret_cast<const stbi_uc*>(i_Bytes.data());
+    const auto size = static_cast<int>(i_Bytes.size());
+    // The library would take a damaged file for one of its other formats, or find gigabytes for a damaged size.
+    if (!i_Bytes.starts_with(PngSignature) || !stbi_info_from_memory(file, size, &width, &height, nullptr) ||
+        std::max(width, height) > LargestSide)
+        return std::nullopt;
+
     stbi_set_flip_vertically_on_load(true);
-    stbi_uc* bytes = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(i_Bytes.data()),
-                                           static_cast<int>(i_Bytes.size()), &width, &height, nullptr, ChannelCount);
+    stbi_uc* bytes = stbi_load_from_memory(file, size, &width, &height, nullptr, ChannelCount);
     if (!bytes)
         return std::nullopt;
     Bitmap bitmap(width, height);

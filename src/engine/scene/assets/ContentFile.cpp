@@ -8,6 +8,14 @@
 
 namespace
 {
+/// The files of data assets that are being loaded, each on behalf of the one before it.
+WorldLocal<std::vector<std::string>> s_Unfinished;
+
+bool IsUnfinished(std::string_view i_Path)
+{
+    return !i_Path.empty() && std::ranges::count(*s_Unfinished, i_Path) > 0;
+}
+
 bool OfferDescendants(const SceneObject& i_Object, std::string_view i_Path, ReferenceTaker i_Take)
 {
     if (Template::OfferObject(i_Object.FindChild(i_Path), i_Take))
@@ -36,6 +44,8 @@ void ContentFile::Resolve(const DataReader& i_Reference, const std::type_info& i
     }
     else if (!i_Reference.Expect(!value.Text().empty(), "a reference"))
         return;
+    else if (IsUnfinished(value.Text()) && !Resources::LoadFile(value.Text()))
+        i_Reference.Error(fmt::format("\"{}\" has a base that leads back to it", value.Text()));
     else if (Resources::IsFileReference(value.Text()))
     {
         if (const std::string problem = Resources::Resolve(value.Text(), i_Wanted, i_Take); !problem.empty())
@@ -52,12 +62,21 @@ const Color* ContentFile::NamedColor(std::string_view i_Name)
 
 Asset* ContentFile::LoadAsset(const DataReader& i_Data, const std::string& i_Path, const TypeInfo* i_Class)
 {
+    s_Unfinished->push_back(i_Path);
+    Asset* asset = makeAsset(i_Data, i_Path, i_Class);
+    s_Unfinished->pop_back();
+    return asset;
+}
+
+Asset* ContentFile::makeAsset(const DataReader& i_Data, const std::string& i_Path, const TypeInfo* i_Class)
+{
     Handle<Asset> base;
     if (i_Data.Value().Find("$base"))
     {
         Codec<Handle<Asset>>::Load(base, i_Data.Member("$base"));
         i_Class = base ? TypeInfo::Find(typeid(*base)) : nullptr;
-        if (!i_Data.Member("$base").Expect(i_Class && i_Class->Create, "another data asset"))
+        if (!i_Data.Member("$base").Expect(i_Class && i_Class->Create, "another data asset") ||
+            !i_Data.Member("$base").Expect(!IsUnfinished(base->Path()), "a base that doesn't lead back here"))
             return nullptr;
     }
     else if (!i_Class || !i_Class->Create || i_Data.Value().Find("$type"))

@@ -23,6 +23,7 @@ public:
     static Json WriteReference(const Object& i_Target, const SceneObject* i_Scope);
 
 private:
+    Asset* makeAsset(const DataReader& i_Data, const std::string& i_Path, const TypeInfo* i_Class);
     bool offerObjects(std::string_view i_Path, ReferenceTaker i_Take) const;
 
     std::string m_Path;

@@ -158,6 +158,8 @@ void TemplateLoader::shapeComponents(SceneObject& io_Object, const DataReader& i
     for (size_t i = 0; i < count; ++i)
     {
         Component* component = NthOfClass(io_Object, *type, i);
+        if (value.IsNull() && component == io_Object.GetTransform())
+            return i_Data.Error("an object can't lose its transform");
         if (value.IsNull())
             return DestroyNow(component);
         if (!component && IsTransformClass(*type))
