@@ -5,11 +5,11 @@ FRONT = (-0.35, -0.08, -1)
 
 WEAPONS = {
     "Gauntlet": dict(view=(-0.3, -1, -0.5), up=(1, 0, 0.4)),
-    "Boxing_Gloves": dict(view=(-0.3, -1, -0.5), up=(1, 0, 0.4)),
-    "Bat": dict(DIAGONAL, girth=1.3),
+    "Boxing_Gloves": dict(view=(0.05, -1, -0.22), up=(1, 0, 0.4)),
+    "Bat": dict(DIAGONAL, girth=1.1),
     "Frying_Pan": dict(DIAGONAL, view=(1, -0.4, -0.2), up=(0, -1, 1)),
-    "Staff": dict(DIAGONAL, girth=1.7),
-    "Katana": dict(DIAGONAL, girth=1.4),
+    "Staff": dict(DIAGONAL, girth=1.3),
+    "Katana": dict(DIAGONAL, girth=1.15),
     "Guitar": dict(view=(1, -0.3, 0.1), up=(0, 1, -1)),
     "Hammer": dict(view=(-0.35, -1, -0.15), up=(-1, 0, 1)),
 }
@@ -17,7 +17,7 @@ WEAPONS = {
 SKINS = {
     "Rookie": dict(view=(-0.8, -0.08, -1), clip="Punch_ST_001", time=0.167),
     "Boxer": dict(view=FRONT, clip="Idle"),
-    "Ninja": dict(view=(-1, -0.08, -0.7), clip="Kick_ST_002", time=0.267),
+    "Ninja": dict(view=(-0.6, -0.08, -1), clip="Idle", time=0.4),
     "Viking": dict(view=FRONT, clip="Punch_TD_002", time=0.2),
     "Robot": dict(view=FRONT, clip="Punch_ST_002", time=0.217),
     "Luchador": dict(view=FRONT, clip="Celebrate_Flex", time=0.8),

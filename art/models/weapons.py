@@ -28,10 +28,10 @@ def gauntlet():
 
 
 def boxing_glove():
-    mitt = ball((0.15, 0.132, 0.138), RED, 12, 8, 0.2).at(0.112, 0, 0)
-    thumb = ball((0.052, 0.095, 0.052), RED, 8, 5).turn(z=-105, y=8).at(0.1, -0.05, 0.118)
+    mitt = ball((0.15, 0.132, 0.138), RED, 18, 12, 0.2).at(0.112, 0, 0)
+    thumb = ball((0.052, 0.095, 0.052), RED, 10, 7).turn(z=-100, y=-12).at(0.09, -0.04, 0.135)
     cuff = sleeve(
-        [(0, -0.12), (0.108, -0.125), (0.116, -0.09), (0.116, -0.055), (0.11, 0.01)], [RED, WHITE, GOLD, WHITE], 12
+        [(0, -0.12), (0.108, -0.125), (0.116, -0.09), (0.116, -0.055), (0.11, 0.01)], [RED, WHITE, GOLD, WHITE], 16
     )
     badge = slab(star(0, 0, 0.066, 0.032), 0.03, WHITE).turn(x=-90, y=-90).at(0.112, 0.12, 0)
     return join([mitt, thumb, cuff, badge]).scale(1.03, 1.06, 1.06)
@@ -48,7 +48,7 @@ def bat():
     profile = [(0.036, 0.12), (0.052, 0.28), (0.078, 0.46), (0.083, 0.52), (0.086, 0.56), (0.088, 0.62), (0.092, 0.78)]
     barrel = lathe([*profile, (0.07, 0.835), (0, 0.85)], [WOOD, WOOD, RED, WHITE, RED, WOOD, WOOD, WOOD], 12)
     knob = ball((0.062, 0.032, 0.062), WOOD, 8, 4).at(y=-0.285)
-    return join([barrel, wrapped_grip(0.04, -0.28, 0.14, (INK, "#3E5BD8"), 7), knob])
+    return join([barrel.scale(1.25, 1, 1.25), wrapped_grip(0.04, -0.28, 0.14, (INK, "#3E5BD8"), 7), knob])
 
 
 def frying_pan():
@@ -63,7 +63,7 @@ def frying_pan():
         (0.175, -0.015),
         (0, -0.015),
     ]
-    dish = lathe(profile, [STEEL, DARK_STEEL, STEEL, RED, STEEL, STEEL, "#3A3A52", "#3A3A52"], 16, 35)
+    dish = lathe(profile, [STEEL, DARK_STEEL, STEEL, RED, STEEL, STEEL, "#3A3A52", "#3A3A52"], 24, 35)
     white = [
         (r * np.cos(k * np.pi / 6), r * np.sin(k * np.pi / 6))
         for k, r in enumerate([0.14, 0.135, 0.11, 0.125, 0.14, 0.125] * 2)
@@ -90,17 +90,18 @@ def staff():
     ]
     cap = lathe(profile, [GOLD, GOLD, GOLD, "#19C2A0", GOLD, GOLD, GOLD, GOLD], 8, 40)
     shaft = cylinder(0.038, -0.58, 0.58, RED) + band(0.05, 0.3, 0.35, GOLD, 8) + band(0.05, -0.45, -0.4, GOLD, 8)
-    return join([join([shaft, cap, cap.scale(1, -1, 1)]).at(y=0.1), wrapped_grip(0.043, -0.3, 0.4, (INK, WHITE), 7)])
+    pole = join([shaft, cap, cap.scale(1, -1, 1)]).scale(1.35, 1, 1.35)
+    return join([pole.at(y=0.1), wrapped_grip(0.056, -0.3, 0.4, (INK, WHITE), 7)])
 
 
 def katana():
     rings = []
     for y, width in ((0.13, 1), (0.35, 1), (0.55, 1), (0.72, 1), (0.86, 0.92), (0.95, 0)):
         back = 0.04 + 0.13 * (y - 0.13) ** 2
-        section = ((0, -0.012), (-0.05, -0.02), (-0.098, 0), (-0.05, 0.02), (0, 0.012))
+        section = ((0.015, -0.022), (-0.05, -0.034), (-0.125, 0), (-0.05, 0.034), (0.015, 0.022))
         rings.append([(back + x * width, y, z * width) for x, z in section])
-    blade = loft(rings, "#9DB2D6", 25)
-    blade = blade.paint("#FFFFFF", lambda points: points[:, 0] + 0.01 - 0.13 * (points[:, 1] - 0.13) ** 2)
+    blade = loft(rings, "#8099C8", 25)
+    blade = blade.paint("#FFFFFF", lambda points: points[:, 0] + 0.025 - 0.13 * (points[:, 1] - 0.13) ** 2)
     guard = lathe([(0, 0.11), (0.1, 0.112), (0.1, 0.136), (0.05, 0.14), (0.048, 0.18), (0, 0.18)], GOLD, 8, 40).scale(
         1.1, 1, 0.85
     )

@@ -12,6 +12,7 @@ from modelling.mesh import NORMAL, POSITION, Mesh, join, rgb, unit
 LAYER = 0.002  # metres between the ground and what is painted on it
 WORLD = 120  # metres to the ground's edge, far inside the fog
 WALL_HEIGHT, WALL_THICKNESS = 3.0, 1.0
+WALL_INSET = 0.5  # metres inside the fence, so that a fighter who lies by a wall does not reach through it
 
 
 def rectangle(x0, x1, z0, z1):
@@ -185,7 +186,7 @@ class Diorama:
         if not self.spawns:
             return {"Theme": theme}
 
-        (width, depth), thick = self.size, WALL_THICKNESS
+        (width, depth), thick = (side - 2 * WALL_INSET for side in self.size), WALL_THICKNESS
         walls = []
         for sign in (-1, 1):
             walls.append(

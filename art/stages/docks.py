@@ -89,7 +89,7 @@ def build():
     stage = Diorama("Versus", (9, 11), light, ("#55A8EA", "#DDF2F2"), (16, 80))
     stage.spawns = [(1.25, -1.25), (-1.25, 1.25)]
 
-    stage.tiles((-5.8, 5.8, -6.2, 7.2), (4, 27), ["#B89A7E", "#AF9074", "#BFA488", "#AC9680"], "#8A705C", 0.41)
+    stage.tiles((-5.8, 5.8, -6.2, 7.2), (4, 27), ["#978270", "#8D7867", "#9E8B79", "#8A7D72"], "#5F5048", 0.41)
     stage.add(squared([(0.5, -0.35), (0.5, 0)], PILE).scale(11.6, 1, 13.4).at(z=0.5), shadow=False)
     stage.ring(2.05, 2.25, "#DDD5C0", 32)
     stage.ring(1.8, 1.88, "#6F8FAA", 32)

@@ -96,19 +96,19 @@ def build():
 
     rosette = [polar(2.85, -15 * k) for k in range(24)]
     stage.tiles(
-        (-6.6, 6.6, -7.6, 7.6), (11, 19), ["#B8AE98", "#B0A690", "#BEB5A0", "#B8A68C"], "#988E7C", 0.5, rosette, 0.025
+        (-6.6, 6.6, -7.6, 7.6), (11, 19), ["#9BA7B4", "#93A0AF", "#A3ADB7", "#A5A5A8"], "#768296", 0.5, rosette, 0.025
     )
     bands = (
-        (2.9, 2.65, "#A98F78", 24),
-        (2.65, 2.1, ["#B8846C", "#C09078"], 24),
+        (2.9, 2.65, "#7C7078", 24),
+        (2.65, 2.1, ["#A86A58", "#B27864"], 24),
         (2.1, 1.9, "#CFC8B0", 24),
-        (1.9, 1.45, ["#8FB0AE", "#A2BDB6"], 24),
-        (1.45, 0, "#CFC8B0", 24),
+        (1.9, 1.45, ["#5E949C", "#74A4A6"], 24),
+        (1.45, 0, "#BDB9AA", 24),
     )
     for outer, inner, colours, count in bands:
         stage.ring(inner, outer, colours, count, 2, variation=0.025)
     for turn in range(0, 360, 45):
-        for side, colour in ((-22.5, "#C98B6B"), (22.5, "#DDB27A")):
+        for side, colour in ((-22.5, "#B06E54"), (22.5, "#D2A260")):
             stage.ground([(0, 0), polar(0.5, turn + side), polar(0.95 if turn % 90 else 1.35, turn)], colour, 3)
     stage.specks(50, (-7, 7, -8, 8), 0.08, ["#9DB06A", "#D9A254"])
     stage.tiles((-12, 12, -13, 12), (11, 13), "#B59A80", None, 0.5, rectangle(-6.6, 6.6, -7.6, 7.6), 0.05)

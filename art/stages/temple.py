@@ -6,7 +6,7 @@ from modelling.mesh import join
 from modelling.shapes import spike
 from scenery import block, bush, fronds, mountains, palm, panel, perimeter, squared, tree, turned, urn
 
-STONE, DARK_STONE, MOSS, JADE, GILT, SHADOW = "#C6BCA2", "#A09C8A", "#86A565", "#66A898", "#D9B55E", "#3D4A48"
+STONE, DARK_STONE, MOSS, JADE, GILT, SHADOW = "#BFB08C", "#8A8874", "#6F9E52", "#45A08E", "#D9B55E", "#3D4A48"
 LEAVES = ["#4F8F5C", "#62A05E", "#43805C"]
 
 
@@ -84,28 +84,28 @@ def totem():
 
 def build():
     light = Light((0.55, 0.8, -0.35), (0.46, 0.38, 0.24), (0.63, 0.67, 0.73))
-    stage = Diorama("Skirmash", (13, 15), light, ("#69BDB8", "#E3EDBE"), (15, 58))
+    stage = Diorama("Skirmash", (13, 15), light, ("#4FB0B8", "#BFE6C0"), (19, 66))
     stage.spawns = [(0.6, -2.6), (-1.6, 0.2), (1.6, 2.2), (-1.4, 4.8), (-3.2, -0.8), (1.6, 5.6)]
 
     disc = [polar(2.95, -22.5 * k) for k in range(16)]
     stage.tiles(
-        (-7.2, 7.2, -8, 10.4), (12, 15), ["#BAB6A4", "#B0AE9E", "#C2BBA6", "#BAB6A4", "#ACB298"], "#889A72", hole=disc
+        (-7.2, 7.2, -8, 10.4), (12, 15), ["#84A09B", "#7B9896", "#8DA69C", "#84A09B", "#789E88"], "#4F7058", hole=disc
     )
     for outer, inner, colours in (
-        (3, 2.8, DARK_STONE),
-        (2.8, 2.25, ["#85AE9E", "#C9C2A0"]),
-        (2.25, 2.1, DARK_STONE),
-        (2.1, 0.95, "#8F9C94"),
-        (0.95, 0.8, "#B8944E"),
-        (0.8, 0, "#DDC078"),
+        (3, 2.8, "#566C6C"),
+        (2.8, 2.25, ["#569A8C", "#ABA888"]),
+        (2.25, 2.1, "#566C6C"),
+        (2.1, 0.95, "#617C7E"),
+        (0.95, 0.8, "#987638"),
+        (0.8, 0, "#C6A85E"),
     ):
         stage.ring(inner, outer, colours, 16, variation=0.025)
     for turn in range(0, 360, 30):
         stage.ground(
-            [polar(1.05, turn - 12), polar(1.05, turn + 12), polar(1.7 if turn % 60 else 2, turn)], "#DDC078", 3
+            [polar(1.05, turn - 12), polar(1.05, turn + 12), polar(1.7 if turn % 60 else 2, turn)], "#C6A85E", 3
         )
     for bounds in ((-0.45, -0.15, 0.1, 0.3), (0.15, 0.45, 0.1, 0.3), (-0.32, 0.32, -0.4, -0.25)):
-        stage.ground(rectangle(*bounds), "#B8944E", 3)
+        stage.ground(rectangle(*bounds), "#987638", 3)
     for x, z in (
         (-5.6, 5.8),
         (5.4, -5.5),
@@ -119,13 +119,13 @@ def build():
     ):
         for layer in (2, 3, 4):
             size, (a, b) = stage.random.uniform(0.3, 0.65), polar(0.45, 120 * layer + 40 * x, x, z)
-            stage.ground([polar(size, 360 * k / 7 + 20 * z, a, b) for k in range(7)], stage.vary("#97AE7C"), layer)
+            stage.ground([polar(size, 360 * k / 7 + 20 * z, a, b) for k in range(7)], stage.vary("#6C9862"), layer)
     stage.specks(50, (-7, 7, -8, 9), 0.1, ["#7FA35E", "#C9B65E"], 5)
-    stage.tiles((-12, 12, -12, 14), (6, 6), "#6F9A5C", hole=rectangle(-7.2, 7.2, -8, 10.4), variation=0.02)
-    stage.surround((-12, 12, -12, 14), "#6F9A5C")
+    stage.tiles((-12, 12, -12, 14), (6, 6), "#4E8450", hole=rectangle(-7.2, 7.2, -8, 10.4), variation=0.02)
+    stage.surround((-12, 12, -12, 14), "#4E8450")
 
     for (x0, z0), (x1, z1) in perimeter(13.6, 15.6, 9, 10):
-        wall = block(0.5, stage.random.uniform(0.25, 0.55), 1.42, stage.vary([STONE, DARK_STONE, "#9BAA80"], 0.06))
+        wall = block(0.5, stage.random.uniform(0.25, 0.55), 1.42, stage.vary([STONE, DARK_STONE, "#7C9C68"], 0.06))
         stage.add(wall.turn(y=90 * (z0 == z1) + stage.random.uniform(-3, 3)).at((x0 + x1) / 2, 0, (z0 + z1) / 2))
     stage.obstacle(column(0.95), -3.6, 2.8)
     stage.obstacle(column(0.85), 3.7, -2)
@@ -134,7 +134,7 @@ def build():
         half = 8 - 1.3 * level
         tier = squared(
             [(half, 0), (half - 0.2, 0.9), (half - 0.1, 0.9), (half - 0.1, 1.2), (half - 1.4, 1.2)],
-            [DARK_STONE, JADE, STONE, "#9FB080"],
+            [DARK_STONE, JADE, STONE, "#6F9E5A"],
         )
         stage.far(tier.at(0, 1.2 * level, 18.4))
     stage.far(

@@ -93,6 +93,7 @@ def dress(room, hand, strip):
         changes["Joystick"] = away
         wrap(room, "ui/hud/InputButtons.json", CanvasGroup={"Alpha": 0})
         wrap(room, "fighters/Bars.json", **away)
+        wrap(room, "fighters/Player.json", Overrides={"Own Marker": None})
     wrap(room, "screens/Screen_Gameplay.json", Overrides=changes, Children=[card_strip(strip)] if strip else [])
 
 

@@ -23,6 +23,7 @@ void FightFraming::Describe(Fields<FightFraming>& i_Fields)
         .Add("m_LongestSpan", &FightFraming::m_LongestSpan)
         .Add("m_CrowdRange", &FightFraming::m_CrowdRange)
         .Add("m_LongestLead", &FightFraming::m_LongestLead)
+        .Add("m_WinnerOffset", &FightFraming::m_WinnerOffset)
         .Add("m_SmoothTime", &FightFraming::m_SmoothTime);
 }
 
@@ -50,7 +51,7 @@ Vector3 FightFraming::wantedOffset(const TCharacter& i_Player) const
     const Camera* camera = Camera::Main();
     const TCharacter* subject = subjectOf(i_Player);
     if (!camera || !subject)
-        return Zero;
+        return m_WinnerOffset;
 
     const auto offsetOf = [&](const TCharacter& i_Other) {
         const Vector3 apart = Flattened(i_Other.GetTransform()->Position() - i_Player.GetTransform()->Position());

@@ -37,6 +37,7 @@ private:
     float m_LongestSpan = 6.5f;        ///< A target who is further away may be out of view.
     Vector2 m_CrowdRange{3.0f, 5.5f};  ///< Others count fully within the first distance, and not past the second.
     float m_LongestLead = 1.2f;        ///< Room ahead of a running player, which makes up for the smoothing.
+    Vector3 m_WinnerOffset = Zero;     ///< From the player, once no opponent is left.
     float m_SmoothTime = 0.35f;
 
     std::optional<Vector3> m_Offset;
