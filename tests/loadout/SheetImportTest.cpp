@@ -1,5 +1,7 @@
 #include "devtools/editing/ContentEdit.h"
 #include "engine/core/Files.h"
+#include "fighters/character/TCharacter.h"
+#include "fighters/combat/Combat.h"
 #include "fighters/combat/combo/ComboTree.h"
 #include "fighters/combat/strike/Strike.h"
 #include "fighters/combat/weapon/StrikeWeapon.h"
@@ -9,7 +11,8 @@
 #include "loadout/configs/WeaponVariableEditor.h"
 #include "loadout/managers/FightCardShopManager.h"
 #include "loadout/sheets/SheetImportUtils.h"
-#include "support/WorldTest.h"
+#include "match/CharacterManager.h"
+#include "support/SavedGameTest.h"
 
 #include <gmock/gmock.h>
 
@@ -72,7 +75,7 @@ private:
     std::string m_Request;
 };
 
-class SheetImportTest : public WorldTest
+class SheetImportTest : public SavedGameTest
 {
 protected:
     SheetImportTest()
@@ -139,6 +142,26 @@ TEST_F(SheetImportTest, WeaponsAndSkinsKeepWhatWasImported)
     Import(Settings().Skins, "h\nNinja,Epic,321,123");
     EXPECT_EQ(Settings().Skins->GetStats("Ninja").Health, 321);
     EXPECT_EQ(Settings().Skins->GetStats("Ninja").Stamina, 123);
+}
+
+TEST_F(SheetImportTest, TheNextFightUsesWhatWasImported)
+{
+    std::string cards = "h\n";
+    for (const std::string& name : Settings().FightCards->GetCardNames())
+        cards += name + ",Good,37,1,Unlocked,0,\n";
+    Import(Settings().FightCards, cards);
+    Import(Settings().Skins, "h\nRookie,Good,300,100");
+    Import(Settings().Weapons, "h\nGauntlet,Good,21,0,0,0,10,0,,,,,,0");
+
+    StartGame({{"HighScoreLevel", 4}});
+    ASSERT_TRUE(Play("tap Stage 1\nuntil tappable Attack Button\nexpect fighters.0.health 321"));
+    const auto opponentsHealth = [] {
+        return Managers::CharacterManager::Instance()->AllCharacters().back()->GetCombat()->GetHealth().CurrentHealth();
+    };
+    const float whole = opponentsHealth();
+    for (int tries = 0; tries < 100 && opponentsHealth() == whole; ++tries)
+        ASSERT_TRUE(Play("tap Attack Button\nwait 0.1"));
+    EXPECT_EQ(whole - opponentsHealth(), 37.0f);
 }
 
 TEST_F(SheetImportTest, ACardImportStopsAtABadRowAndKeepsThoseBefore)

@@ -1,4 +1,5 @@
 #include "devtools/playing/Shopper.h"
+#include "engine/host/Host.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "loadout/coins/CollectableManager.h"
@@ -81,4 +82,18 @@ TEST_F(StageTiles, ALevelOpensAStageWhichIsBadgedUntilPlayed)
     Tap(FirstBy(eUnlockMethod::Level));
     Relaunch();
     EXPECT_FALSE(Shows(badge));
+}
+
+TEST_F(StageTiles, MoreStagesThanTilesIsAnErrorButAllTilesAreFilled)
+{
+    const std::string entry = R"({"Stage": "stages/Dojo.json", "Theme": "themes/Dojo.json"})";
+    WriteContent("stages/Stages.json", fmt::format(R"({{"$type": "StageDataEditor", "m_Stages": [{}]}})",
+                                                   fmt::join(std::vector(20, entry), ",")));
+    Restart();
+    Store::SetInt("HighScoreLevel", 4);
+    ASSERT_TRUE(Scene::Load(Host::MainScene));
+    Step(2);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(CountLogged("tiles for 20 stages"), 1);
+    EXPECT_TRUE(Shows(fmt::format("Stage {}/Unlocked", StageManager::Instance()->StageItems().size())));
 }

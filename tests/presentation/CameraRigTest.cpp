@@ -1,5 +1,6 @@
 #include "engine/animation/cameras/StateDrivenCamera.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "framework/loop/GameManagerBase.h"
 #include "loadout/managers/FightCardShopManager.h"
 #include "loadout/managers/SkinShopManager.h"
@@ -157,4 +158,17 @@ TEST_F(CameraRigTest, AFollowerLandsBehindItsTargetAndKeepsItsRotationWithNothin
     follower->DistanceToTarget = Zero;
     Step(2, 0.1f);
     EXPECT_LT(Distance(camera.Forward(), heading), 1e-4f);
+}
+
+TEST_F(CameraRigTest, ABillboardFacesTheMainCameraAndABoundCanvasTakesTheUiCamera)
+{
+    SceneObject* parent = Spawn(R"({"Children": [{"Name": "Sign", "FaceCamera": {}}]})");
+    parent->GetTransform()->SetRotation(FromEuler(0, 90, 0));
+    Step();
+    EXPECT_LT(Distance(parent->FindChild("Sign")->GetTransform()->Forward(), Eye().Forward()), 1e-4f);
+
+    const auto* canvas = Spawn(R"({"RectTransform": {}, "Canvas": {}, "UiCameraCanvasBinder": {"m_Canvas": "."}})")
+                             ->GetComponent<Canvas>();
+    EXPECT_EQ(canvas->Mode(), eCanvasMode::Camera);
+    EXPECT_EQ(canvas->GetCamera(), CameraManager::Instance()->UICamera());
 }

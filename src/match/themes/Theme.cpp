@@ -1,6 +1,7 @@
 #include "match/themes/Theme.h"
 
 #include "engine/core/data/Fields.h"
+#include "match/themes/ThemeManager.h"
 
 namespace Ravix::Game::Themes
 {
@@ -20,6 +21,7 @@ void Theme::Describe(Fields<Theme>& i_Fields)
         .Add("FogColor", &Theme::FogColor)
         .Add("FogMode", &Theme::FogMode)
         .Add("FogStart", &Theme::FogStart)
-        .Add("FogEnd", &Theme::FogEnd);
+        .Add("FogEnd", &Theme::FogEnd)
+        .Action("DebugTheme", [](const Theme& i_Theme) { ThemeManager::Instance()->DebugTheme(&i_Theme); });
 }
 }

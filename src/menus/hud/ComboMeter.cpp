@@ -159,17 +159,27 @@ void ComboMeter::updateText()
 
 void ComboMeter::show()
 {
-    const Helpers::UncoverAnimationParameters& uncover = parameters().Uncover;
     SetActive(m_ProgressBar, true);
-    slide(uncover.HidePosition, uncover.ShowPosition, uncover.ShowDuration, uncover.ShowEase);
+    playReveal();
 }
 
 void ComboMeter::hide()
 {
-    const Helpers::UncoverAnimationParameters& uncover = parameters().Uncover;
-    slide(uncover.ShowPosition, uncover.HidePosition, uncover.HideDuration, uncover.HideEase);
+    playHideAnim();
     SetActive(m_ProgressBar, false);
     m_MeterValue.SetCurrent(0.0f);
+}
+
+void ComboMeter::playReveal()
+{
+    const Helpers::UncoverAnimationParameters& uncover = parameters().Uncover;
+    slide(uncover.HidePosition, uncover.ShowPosition, uncover.ShowDuration, uncover.ShowEase);
+}
+
+void ComboMeter::playHideAnim()
+{
+    const Helpers::UncoverAnimationParameters& uncover = parameters().Uncover;
+    slide(uncover.ShowPosition, uncover.HidePosition, uncover.HideDuration, uncover.HideEase);
 }
 
 void ComboMeter::slide(const Vector2& i_From, const Vector2& i_To, float i_Seconds, eEase i_Ease)

@@ -56,6 +56,8 @@ private:
     void updateText();
     void show();
     void hide();
+    void playReveal();
+    void playHideAnim();
     void slide(const Vector2& i_From, const Vector2& i_To, float i_Seconds, eEase i_Ease);
     void playPunch();
 

@@ -31,7 +31,7 @@ void DamageFlash::OnDisabled()
     clear();
 }
 
-void DamageFlash::onFlash(FlashParameters i_Parameters)
+void DamageFlash::flash(const FlashParameters& i_Parameters)
 {
     clear();
     const float peak = Utils::ProjectUtils::RandomValue(i_Parameters.FlashInValue);

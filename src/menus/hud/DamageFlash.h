@@ -21,8 +21,9 @@ public:
     void OnDisabled() override;
 
 private:
-    void onFlash(FlashParameters i_Parameters);
-    void debugFlash() { onFlash(m_DebugParameters); }
+    void onFlash(FlashParameters i_Parameters) { flash(i_Parameters); }
+    void debugFlash() { flash(m_DebugParameters); }
+    void flash(const FlashParameters& i_Parameters);
     void clear();
 
     Handle<CanvasGroup> m_CanvasGroup;

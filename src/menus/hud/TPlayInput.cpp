@@ -56,13 +56,13 @@ TPlayInput::PlayerLogic* TPlayInput::Logic()
     return player ? dynamic_cast<PlayerLogic*>(player->Logic()) : nullptr;
 }
 
-void TPlayInput::onPressed()
+void TPlayInput::scaleOut()
 {
     const TPlayInputParameters& parameters = GameConfig::Instance()->Menus.PlayInputParameters;
     scaleTo(parameters.ScaleOutScale, parameters.ScaleOutDuration, parameters.ScaleOutEase);
 }
 
-void TPlayInput::onReleased()
+void TPlayInput::scaleIn()
 {
     const TPlayInputParameters& parameters = GameConfig::Instance()->Menus.PlayInputParameters;
     scaleTo(1.0f, parameters.ScaleInDuration, parameters.ScaleInEase);

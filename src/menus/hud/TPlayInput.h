@@ -30,12 +30,14 @@ protected:
     /// Null while there is no player.
     static PlayerLogic* Logic();
 
-    virtual void onPressed();
+    virtual void onPressed() { scaleOut(); }
     /// Once a frame.
     virtual void onHeld() {}
-    virtual void onReleased();
+    virtual void onReleased() { scaleIn(); }
 
 private:
+    void scaleOut();
+    void scaleIn();
     void scaleTo(float i_Scale, float i_Seconds, eEase i_Ease);
 
     Handle<SceneObject> m_Root; ///< The part that swells.

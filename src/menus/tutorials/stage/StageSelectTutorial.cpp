@@ -18,12 +18,12 @@ bool StageSelectTutorial::IsTutorialLevel()
 void StageSelectTutorial::OnActivate()
 {
     validateTutorial();
-    FightCardShopManager::OnShopClose.Subscribe(this, &StageSelectTutorial::validateTutorial);
+    FightCardShopManager::OnShopClose.Subscribe(this, &StageSelectTutorial::onCardShopClose);
 }
 
 void StageSelectTutorial::OnDeactivate()
 {
-    FightCardShopManager::OnShopClose.Unsubscribe(this, &StageSelectTutorial::validateTutorial);
+    FightCardShopManager::OnShopClose.Unsubscribe(this, &StageSelectTutorial::onCardShopClose);
 }
 
 void StageSelectTutorial::OnTransitionHideComplete(Managers::eTransitionType i_Type)

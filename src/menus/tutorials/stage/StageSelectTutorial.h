@@ -16,5 +16,6 @@ public:
 
 private:
     void validateTutorial();
+    void onCardShopClose() { validateTutorial(); }
 };
 }

@@ -42,7 +42,7 @@ void Screen_VideoTutorial::OnEnabled()
     SetActive(m_Close, false);
     SetActive(m_Next, true);
     if (m_Next)
-        m_Next->Setup({this, &Screen_VideoTutorial::setVideo});
+        m_Next->Setup({this, &Screen_VideoTutorial::onNext});
     setVideo();
 }
 

@@ -45,6 +45,7 @@ private:
     const VideoStepData* nextStep() const;
     void setVideo();
     void updateButtons();
+    void onNext() { setVideo(); }
     void onClose();
     void releaseTexture();
 
