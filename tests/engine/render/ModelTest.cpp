@@ -79,6 +79,13 @@ TEST_F(ModelTest, ADamagedFileLogsOneErrorThatNamesIt)
         EXPECT_EQ(Resources::Load<Asset>(name), nullptr);
         EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(name)));
     }
+
+    // What is built on a damaged model finds none of its insides, and says so no further.
+    WriteContent("Torn.glb", ModelBytes().substr(0, 3000));
+    WriteContent("Fighter.json", R"({"Template": "Torn.glb", "Overrides": {"Hips": {"Layer": "UI"}},
+        "VirtualCamera": {"m_Follow": "Hips"}, "Children": [{"VirtualCamera": {"m_Follow": "LeftHand"}}]})");
+    EXPECT_NE(Resources::Load<SceneObject>("Fighter.json"), nullptr);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Torn.glb")));
 }
 
 TEST_F(ModelTest, NoChangedDigitYieldsAMeshThatPointsOutsideItself)

@@ -51,7 +51,7 @@ void ContentFile::Resolve(const DataReader& i_Reference, const std::type_info& i
         if (const std::string problem = Resources::Resolve(value.Text(), i_Wanted, i_Take); !problem.empty())
             i_Reference.Error(problem);
     }
-    else if (!offerObjects(value.Text(), i_Take))
+    else if (!offerObjects(value.Text(), i_Take) && !m_IsStandIn)
         i_Reference.Error(fmt::format("no {} is found at \"{}\"", ShortTypeName(i_Wanted), value.Text()));
 }
 

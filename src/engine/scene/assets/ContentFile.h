@@ -13,8 +13,13 @@ public:
     void Resolve(const DataReader& i_Reference, const std::type_info& i_Wanted, ReferenceTaker i_Take) override;
     const Color* NamedColor(std::string_view i_Name) override;
 
-    /// The object whose components are being loaded: names are looked for outwards from it.
-    void SetScope(SceneObject* i_Object) { m_Scope = i_Object; }
+    /// The object whose components are being loaded: names are looked for outwards from it. Within a stand-in for a
+    /// template that could not be loaded, a name that finds nothing leaves its reference empty without an error.
+    void SetScope(SceneObject* i_Object, bool i_IsStandIn = false)
+    {
+        m_Scope = i_Object;
+        m_IsStandIn = i_IsStandIn;
+    }
 
     /// A data asset: the file's own, given its path, or one written in place of a reference.
     Asset* LoadAsset(const DataReader& i_Data, const std::string& i_Path = {}, const TypeInfo* i_Class = nullptr);
@@ -28,4 +33,5 @@ private:
 
     std::string m_Path;
     SceneObject* m_Scope = nullptr;
+    bool m_IsStandIn = false;
 };

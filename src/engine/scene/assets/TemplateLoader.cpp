@@ -48,7 +48,7 @@ Template* TemplateLoader::Load(const DataReader& i_Data)
     {
         if (!target)
             continue;
-        m_File.SetScope(target->GetSceneObject());
+        m_File.SetScope(target->GetSceneObject(), standsIn(*target->GetSceneObject()));
         target->ClassInfo().Load(dynamic_cast<void*>(target.Get()), DataReader(*data, m_File, place));
     }
 
@@ -79,6 +79,8 @@ SceneObject* TemplateLoader::create(const Json& i_Data, SceneObject* i_Parent, c
         object->SetLayer(i_Parent->Layer());
     }
     object->SetName(source && i_Parent ? source->Name() : i_Name);
+    if (i_Data.Find("Template") && !source)
+        m_StandIns.push_back(object);
     if (data.Expect(i_Data.IsObject(), "an object"))
         shape(*object, i_Data);
     return object;
@@ -139,12 +141,22 @@ void TemplateLoader::applyOverrides(SceneObject& io_Object, const DataReader& i_
         const DataReader change = i_Overrides.Item(i);
         SceneObject* target = io_Object.FindDescendant(i_Overrides.Value().Keys()[i]);
         if (!target || target == &io_Object || !target->IsWithin(&io_Object))
-            change.Error("there is no such descendant");
+        {
+            if (!standsIn(io_Object))
+                change.Error("there is no such descendant");
+        }
         else if (change.Value().IsNull())
             DestroyNow(target);
         else if (change.Expect(change.Value().IsObject(), "an object"))
             shape(*target, change.Value());
     }
+}
+
+bool TemplateLoader::standsIn(const SceneObject& i_Object) const
+{
+    return std::ranges::any_of(m_StandIns, [&](const Handle<SceneObject>& i_StandIn) {
+        return i_StandIn && i_Object.IsWithin(i_StandIn.Get());
+    });
 }
 
 void TemplateLoader::shapeComponents(SceneObject& io_Object, const DataReader& i_Data, const std::string& i_Class)

@@ -21,6 +21,10 @@ private:
         std::string Place;
     };
 
+    /// Whether the object, or one above it, was to be placed from a template that could not be loaded. What the
+    /// file says of that template's insides then finds nothing, and that template's own error has said why.
+    bool standsIn(const SceneObject& i_Object) const;
+
     SceneObject* create(const Json& i_Data, SceneObject* i_Parent, const std::string& i_Name);
     const SceneObject* placedTemplate(const DataReader& i_Reference);
     void shape(SceneObject& io_Object, const Json& i_Data);
@@ -30,4 +34,5 @@ private:
     ContentFile& m_File;
     Template* m_Template = nullptr;
     std::vector<Pending> m_Pending;
+    std::vector<Handle<SceneObject>> m_StandIns;
 };
