@@ -119,7 +119,7 @@ TEST_F(UiDrawing, TheGalleryHoldsAtEveryShapeOfScreen)
     VideoEncoder::Open(video, 32, 32, 30)->AddFrame(Bitmap(32, 32, Pixel(0, 200, 0, 255)));
     WriteContent("videos/Gallery.ogv", *Files::Read(video));
     Spawn(*Files::Read(Files::DefaultContentFolder() + "/../tests/engine/ui/Gallery.json"));
-    for (const Vector2Int& size : {Vector2Int(540, 960), {360, 840}, {768, 1024}})
+    for (const Vector2Int& size : {Vector2Int(540, 960), {360, 840}, {768, 1024}, {1080, 2400}})
     {
         Screen::SetSize(size);
         Step();
