@@ -16,6 +16,8 @@ constexpr int SmoothSamples = 4;
 
 /// Not destroyed at exit, when the GL driver may already have been unloaded.
 GraphicsDevice* s_Device = nullptr;
+/// A machine that had no GL once has none later: the error is logged once, and not for every frame drawn.
+bool s_HasNoGl = false;
 
 bool IsSoftwareRasteriser()
 {
@@ -34,9 +36,13 @@ GraphicsDevice& GraphicsDevice::Open(std::unique_ptr<Window> i_Window)
 
 GraphicsDevice* GraphicsDevice::Require()
 {
-    if (!s_Device)
+    if (!s_Device && !s_HasNoGl)
+    {
         if (std::unique_ptr<Window> window = Window::OpenOffscreen())
             Open(std::move(window));
+        else
+            s_HasNoGl = true;
+    }
     return s_Device;
 }
 

@@ -19,7 +19,7 @@ class GraphicsDevice
 public:
     /// Takes over the window and its context. No device may be open.
     static GraphicsDevice& Open(std::unique_ptr<Window> i_Window);
-    /// The open device, or else a new one off screen. Null, with an error logged, on a machine with no GL.
+    /// The open device, or else a new one off screen. Null on a machine with no GL, which the first call logs.
     static GraphicsDevice* Require();
     static void Close();
 
