@@ -170,6 +170,41 @@ TEST_F(Sequencing, EachClipFiresOnceAtItsDilatedTime)
     }
 }
 
+TEST_F(Sequencing, ClipTimesStayInOrderAndAWarpWithoutItsAssetUsesItsOwnGoals)
+{
+    // Without a frame count the second value is still the end, no earlier than the start and no later than 1.
+    Move& move = Load(R"("Timeline": {"m_Phases": [0.7, 0.2], "m_Cancel": [1.5, 3], "m_RootMotion": [0.3, 0.43],
+        "m_MotionWarp": {"m_ClipTime": [0.1, 0.3], "m_Easing": "QuadOut",
+                         "m_Target": {"$type": "GetLocationMeleeSelfToTarget", "m_Distance": 0}}})");
+    const auto times = [&](auto* i_Track) {
+        return std::pair(i_Track->GetClip().TimeStart(), i_Track->GetClip().TimeEnd());
+    };
+    EXPECT_EQ(times(move.Timeline.GetTrack<TrackPhases>()), std::pair(0.7f, 0.71f));
+    EXPECT_EQ(times(move.Timeline.GetTrack<TrackCancel>()), std::pair(1.0f, 1.0f));
+    EXPECT_EQ(times(move.Timeline.GetTrack<TrackRootMotion>()), std::pair(0.0f, 0.43f));
+
+    const ClipMotionWarp& warp = move.Timeline.GetTrack<TrackMotionWarp>()->GetClip();
+    const Args args(SceneObject::Create(), Spawn(R"({"Transform": {"Position": [4, 3, 0]}})"));
+    EXPECT_EQ(warp.Easing(), EaseUtils::Type::QuadOut);
+    EXPECT_EQ(warp.GetLocationTarget(args).GetPosition(args.Self()), Vector3(4, 0, 0));
+    EXPECT_FALSE(warp.GetLocationSelf(args).HasPosition(args.Self()));
+
+    // With one, times snap to the animation's frames.
+    move.Timeline.UpdateSequenceFrame(11);
+    EXPECT_NEAR(move.Timeline.GetTrack<TrackRootMotion>()->GetClip().TimeEnd(), 0.4f, 1e-6f);
+    EXPECT_NEAR(move.Timeline.GetTrack<TrackPhases>()->GetClip().TimeEnd(), 0.7f, 1e-6f);
+}
+
+TEST_F(Sequencing, AWarpReadsItsAssetWrittenInPlace)
+{
+    const Move& move = Load(R"("Timeline": {"m_MotionWarp": {"m_ClipTime": [0, 0.3], "m_WarpData": {
+        "Easing": "Linear", "Self": {"$type": "GetLocationMeleeSelfToTarget", "m_Distance": 1}}}})");
+    const ClipMotionWarp& warp = move.Timeline.GetTrack<TrackMotionWarp>()->GetClip();
+    const Args args(SceneObject::Create(), Spawn(R"({"Transform": {"Position": [4, 3, 0]}})"));
+    EXPECT_EQ(warp.Easing(), EaseUtils::Type::Linear);
+    EXPECT_LT(Distance(warp.GetLocationSelf(args).GetPosition(args.Self()), Vector3(3.2f, 0, 0)), 1e-5f);
+}
+
 TEST_F(Sequencing, ACancelledOrInstantSequenceReachesNoFurtherClip)
 {
     const Move& move = Load(TwoBeats);

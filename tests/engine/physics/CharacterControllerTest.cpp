@@ -151,6 +151,32 @@ TEST_P(CharacterControllerTest, IsBlockedByAnotherUnlessTheirLayersPass)
     EXPECT_GT(Walk(fighter, Forward * 6.0f, 1).z, 6);
 }
 
+TEST_P(CharacterControllerTest, AFighterShovedIntoACornerByAnotherComesToRestWithIt)
+{
+    AddBox({0, 1, 3}, {6, 3, 0.05f});
+    AddBox({3, 1, 0}, {0.05f, 3, 6});
+    auto* cornered = AddFighter({1, 0, 1});
+    auto* shover = AddFighter(Zero);
+    const Vector3 push = Normalized(Vector3(1, 0, 1)) * 6.0f;
+    for (int frame = 0; frame < Math::RoundToInt(3 / Delta()); ++frame)
+    {
+        Step(1, Delta());
+        Push(cornered, push);
+        Push(shover, push);
+    }
+    const Vector3 rest[] = {cornered->GetTransform()->Position(), shover->GetTransform()->Position()};
+    EXPECT_LT(Distance(rest[0], {3 - 0.025f - Radius - Skin, 0, 3 - 0.025f - Radius - Skin}), 0.01f);
+    EXPECT_GT(Distance(rest[0], rest[1]), 2 * Radius);
+    for (int frame = 0; frame < 2000; ++frame)
+    {
+        Step(1, Delta());
+        Push(cornered, push);
+        Push(shover, push);
+        ASSERT_LT(Distance(cornered->GetTransform()->Position(), rest[0]), 1e-4f) << "frame " << frame;
+        ASSERT_LT(Distance(shover->GetTransform()->Position(), rest[1]), 1e-4f) << "frame " << frame;
+    }
+}
+
 TEST_P(CharacterControllerTest, NeverStandsOnAnother)
 {
     AddFighter(Zero);

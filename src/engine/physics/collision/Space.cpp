@@ -14,6 +14,19 @@ btDefaultCollisionConstructionInfo SmallPools()
     return pools;
 }
 
+/// The library allocates through the same operator as the rest of the program, so that it is counted with it.
+void* Allocate(size_t i_Size)
+{
+    return ::operator new(i_Size);
+}
+
+void Free(void* i_Memory)
+{
+    ::operator delete(i_Memory);
+}
+
+[[maybe_unused]] const bool s_IsCounted = (btAlignedAllocSetCustom(Allocate, Free), true);
+
 struct BodyCollector final : btBroadphaseAabbCallback
 {
     explicit BodyCollector(std::vector<Body*>& o_Bodies) : Bodies(o_Bodies) {}
