@@ -34,7 +34,7 @@ def game_space(point):
 
 
 def describe_blow(performance, key):
-    point, radius = performance.body(key.time).striker(key.limb, performance.move.held)
+    point, radius = performance.body(key.time).striker(key.limb, performance.move.held, performance.move.worn)
     reach = rounded(point[2] + radius)
     return {"time": rounded(key.time), "limb": key.limb, "point": game_space(point), "reach": reach}
 

@@ -18,7 +18,7 @@ SEAM = 1.0  # degrees between a loop's last pose and its first
 JUMP = 50  # degrees by which a joint's turn in one frame may exceed its turns in the frames on both sides
 WHIRL = 100  # degrees in one frame, however smoothly
 GRAZE = 0.06  # metres by which things that should stay apart may overlap
-MISS, BURIED = 0.04, -0.16  # metres between what strikes and what is struck
+MISS, BURIED = 0.04, -0.12  # metres between what strikes (a glove, if it wears one) and what is struck
 
 
 def angle(a, b):
@@ -75,7 +75,7 @@ def missed_blows(move, bodies):
     for key in move.marked("contact"):
         frame = round(key.time * FPS)
         opponent = read_clip(bake.clip_path(move.opponent))[0][frame if move.kind == "TakeDown" else 0]
-        point, radius = bodies[frame].striker(key.limb, move.held)
+        point, radius = bodies[frame].striker(key.limb, move.held, move.worn)
         points = [point, bodies[frame].along_held(rig.HELD[move.held][1])] if key.limb == "Weapon" else [point]
         gaps = [opponent.gap_to(point * FACE_TO_FACE + Z * move.distance) for point in points]
         gap = gaps[0] - radius if gaps[0] - radius < MISS else gaps[-1]

@@ -21,6 +21,8 @@ UPPER_LEG, LOWER_LEG = 0.34, 0.34
 HEAD_CENTRE, HEAD_RADIUS = (0.0, 0.19, 0.02), 0.225  # in Head's space
 CHEST_HALF_WIDTH, CHEST_HALF_DEPTH = 0.27, 0.19
 FIST_REACH, FIST_RADIUS = 0.10, 0.11  # the fist's centre lies FIST_REACH beyond the wrist
+# A worn weapon covers the fist, and strikes in its place: (how far beyond the wrist it is centred, its radius).
+WORN = {"Boxing_Gloves": (0.115, 0.145), "Gauntlet": (0.12, 0.12)}
 ANKLE_HEIGHT = 0.12  # the sole is flat on y = 0
 HEEL, BALL, TOE_TIP, FOOT_HALF_WIDTH = -0.10, 0.15, 0.26, 0.09  # z from the ankle
 

@@ -35,6 +35,7 @@ CASES = [
     (check.loop_seam, "Stunned", slice(-1, None), wrench("Head", 3)),
     (check.jumping_joints, "Idle", slice(20, None), wrench("LeftHand", 60)),
     (check.missed_blows, "Bat_TakeDown", slice(None), shift(Z * -0.4)),
+    (check.missed_blows, "Boxing_Gloves_Super_2", slice(None), shift(Z * 0.1)),
     (check.weapon_in_own_body, "Staff_Super_1", slice(0, 1), hand_on_heart),
     (check.partners_overlap, "Gauntlet_TakeDown", slice(0, 1), shift(Z * 1.0)),
     (check.unfinished_fall, "Die", slice(-1, None), wrench("Head", 5)),

@@ -83,10 +83,13 @@ class Body:
     def along_held(self, distance):
         return self.point("RightHand", vec(*rig.GRIP) + Z * distance)
 
-    def striker(self, limb, held):
-        """The centre and radius of what hits."""
+    def striker(self, limb, held=None, worn=None):
+        """The centre and radius of what hits: a held thing's striking part, a worn one, or a bare limb."""
         if limb == "Weapon":
             return self.along_held(STRIKING_PART[held][0]), STRIKING_PART[held][1]
+        if limb.endswith("Hand") and worn:
+            reach, radius = rig.WORN[worn]
+            return self.point(limb, X * SIDES[limb[: -len("Hand")]] * reach), radius
         if limb.endswith("Hand"):
             return self.fist(limb[: -len("Hand")]), rig.FIST_RADIUS
         if limb == "Head":

@@ -75,6 +75,7 @@ class Move:
     leaps: list
     loop: bool = False
     held: str = None
+    worn: str = None  # on both hands; it lands where a bare fist would, and so is aimed from further off
     speed: float = 0.0  # metres a second: the move travels this fast, and is baked on the spot
     distance: float = 1.25  # between the roots of the fighter and its opponent
     opponent: str = "Idle"

@@ -83,14 +83,19 @@ class Performance:
         centre, radius = self.opponent(time).part(place.part)
         return self.from_opponent(centre) + unit(vec(*place.side)) * (radius + place.gap + margin)
 
-    def _local(self, side, limb, time, origin, rotation):
+    def _local(self, side, limb, time, origin, rotation, margin=0.0):
         if limb.kind == "local":
             return vec(*vec(*limb.place) * vec(SIDES[side], 1, 1), limb.swivel, limb.bend)
-        return vec(*rotation.T @ (self._point(limb.place, time) - origin), limb.swivel, limb.bend)
+        return vec(*rotation.T @ (self._point(limb.place, time, margin) - origin), limb.swivel, limb.bend)
 
     def _resolve_hand(self, side, limb, time):
         body = self.trunk(time)
-        return self._local(side, limb, time, body.shoulder(side), body.turn["Chest"]), None
+        margin = 0.0
+        if self.move.worn:
+            # The fist stops short by as much as the glove lies beyond it and is bigger than it.
+            reach, radius = rig.WORN[self.move.worn]
+            margin = reach - rig.FIST_REACH + radius - rig.FIST_RADIUS
+        return self._local(side, limb, time, body.shoulder(side), body.turn["Chest"], margin), None
 
     def _resolve_foot(self, side, limb, time):
         if limb.kind == "floor":

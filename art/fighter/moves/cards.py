@@ -4,7 +4,8 @@ from poses import *
 
 strike("Punch_ST_001", "Jab", "Forward", "Hit_HighFront", distance=1.4, steps=[
     key(0, GUARD),
-    windup(0.10, hips=(0, 0.71, -0.07), pelvis=(-12, 2, 0), chest=(18, 0, 0), lh=near(0.06, -0.04, 0.26)),
+    windup(0.10, hips=(0.02, 0.66, -0.10), pelvis=(-8, 8, 0), chest=(28, 6, 0), head=(0, 8, 0),
+           lh=near(0.10, 0.0, 0.18, elbow=15)),
     contact(0.17, "LeftHand", DRIVE_L, hips=(0, 0.74, 0.14), pelvis=(-48, 8, -6), chest=(-24, 2, -6),
             lh=to(on("head", (0, -0.35, -1)), 30, 20)),
     follow(0.24, hips=(0, 0.72, 0.22), chest=(-28, 2, -9), lh=to(on("head", (0, -0.7, -1), -0.04), 30, 20)),

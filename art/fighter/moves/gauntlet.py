@@ -9,7 +9,7 @@ PISTON = pose(DRIVE_R, hips=(0, 0.60, 0.26), pelvis=(34, 16, 0), chest=(38, 4, -
 SCOOP = pose(hips=(-0.05, 0.48, 0.12), pelvis=(-42, 28, 8), chest=(-24, 18, 14), rh=near(0.22, -0.52, 0.0, twist=-70),
              lh=CHIN)
 
-strike("Gauntlet_Super_1", "Piston", "Forward", "Hit_Body", distance=1.45, steps=[
+strike("Gauntlet_Super_1", "Piston", "Forward", "Hit_Body", distance=1.45, worn="Gauntlet", steps=[
     key(0, GUARD),
     windup(0.17, DRAWN),
     contact(0.25, "RightHand", PISTON, rh=to(on("chest", (0, -0.3, -1)), 10, 10)),
@@ -17,7 +17,7 @@ strike("Gauntlet_Super_1", "Piston", "Forward", "Hit_Body", distance=1.45, steps
     key(0.52, GUARD),
 ])
 
-strike("Gauntlet_Super_2", "Backhand", "Right", "Hit_HighRight", distance=1.3, steps=[
+strike("Gauntlet_Super_2", "Backhand", "Right", "Hit_HighRight", distance=1.3, worn="Gauntlet", steps=[
     key(0, GUARD),
     windup(0.14, LOAD_L, hips=(0.08, 0.60, 0.10), pelvis=(30, 18, 0), chest=(44, 12, 0),
            rh=near(-0.26, -0.16, 0.34, elbow=50), lh=BACK),
@@ -28,7 +28,7 @@ strike("Gauntlet_Super_2", "Backhand", "Right", "Hit_HighRight", distance=1.3, s
     key(0.52, GUARD),
 ])
 
-strike("Gauntlet_Super_3", "Rocket", "Upwards", "Hit_Launched", distance=1.25, steps=[
+strike("Gauntlet_Super_3", "Rocket", "Upwards", "Hit_Launched", distance=1.25, worn="Gauntlet", steps=[
     key(0, GUARD),
     windup(0.15, SCOOP, lf=STEP),
     Leap(0.21, 0.57, 0.55),
@@ -42,7 +42,7 @@ strike("Gauntlet_Super_3", "Rocket", "Upwards", "Hit_Launched", distance=1.25, s
     key(0.70, GUARD),
 ])
 
-take_down("Gauntlet", "Sky high", distance=1.3, attacker=[
+take_down("Gauntlet", "Sky high", worn="Gauntlet", distance=1.3, attacker=[
     key(0, GUARD),
     windup(0.17, LOAD_R, rh=near(0.20, -0.26, -0.10)),
     contact(0.27, "RightHand", PISTON, hips=(0, 0.58, 0.16), lf=STEP, rh=to(on("belly", (0, 0.3, -1)))),

@@ -7,7 +7,7 @@ DIP_L = pose(LOAD_L, hips=(0.14, 0.54, 0.10), pelvis=(14, 22, -10), chest=(34, 1
 OVERHAND = pose(LOAD_R, hips=(-0.04, 0.78, -0.12), pelvis=(-50, -6, 0), chest=(-30, -14, -10),
                 rh=near(0.40, 0.30, -0.14, elbow=60), lh=FORE)
 
-strike("Boxing_Gloves_Super_1", "Liver shot", "Forward", "Hit_Body", steps=[
+strike("Boxing_Gloves_Super_1", "Liver shot", "Forward", "Hit_Body", worn="Boxing_Gloves", steps=[
     key(0, GUARD),
     key(0.07, hips=(-0.08, 0.60, 0.02), pelvis=(-30, 20, 8), chest=(-6, 14, 14)),
     windup(0.16, DIP_L),
@@ -17,7 +17,7 @@ strike("Boxing_Gloves_Super_1", "Liver shot", "Forward", "Hit_Body", steps=[
     key(0.48, GUARD),
 ])
 
-strike("Boxing_Gloves_Super_2", "Overhand", "Left", "Hit_HighLeft", distance=1.35, steps=[
+strike("Boxing_Gloves_Super_2", "Overhand", "Left", "Hit_HighLeft", distance=1.35, worn="Boxing_Gloves", steps=[
     key(0, GUARD),
     windup(0.14, OVERHAND, lf=air(0, -0.50, 0.26)),
     contact(0.24, "RightHand", DRIVE_R, hips=(0.04, 0.74, 0.24), chest=(30, 10, -20),
@@ -27,7 +27,7 @@ strike("Boxing_Gloves_Super_2", "Overhand", "Left", "Hit_HighLeft", distance=1.3
     key(0.52, GUARD),
 ])
 
-strike("Boxing_Gloves_Super_3", "Gazelle punch", "Right", "Hit_Spin", distance=1.35, steps=[
+strike("Boxing_Gloves_Super_3", "Gazelle punch", "Right", "Hit_Spin", distance=1.35, worn="Boxing_Gloves", steps=[
     key(0, GUARD),
     windup(0.19, DIP_L, hips=(0.06, 0.46, -0.04), lh=near(0.46, -0.26, -0.16, elbow=30)),
     Leap(0.21, 0.48, 0.30),
@@ -62,7 +62,7 @@ def pummelled():
         yield key(time + 0.11, DAZED, chest=(6, 4, 0), lh=near(0.3, -0.44, 0.2), rh=near(0.3, -0.44, 0.2))
 
 
-take_down("Boxing_Gloves", "Ten count", distance=1.25, attacker=[
+take_down("Boxing_Gloves", "Ten count", worn="Boxing_Gloves", distance=1.25, attacker=[
     key(0, GUARD),
     windup(0.13, DIP_L),
     list(flurry()),
