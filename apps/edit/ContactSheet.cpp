@@ -121,9 +121,12 @@ Bitmap DrawCell(GraphicsDevice& i_Device, const std::vector<Performer>& i_Cast, 
 {
     const Vector3 first = i_Cast.front().Model->GetTransform()->Position();
     const SceneObject* head = i_Cast.back().Model->FindDescendant("Head");
+    const SceneObject* hips = i_Cast.back().Model->FindDescendant("Hips");
     const Vector3 last = i_Cast.size() > 1 && head ? Forward * head->GetTransform()->Position().z : first;
-    // The view widens to keep a thrown partner in it.
-    const float widening = i_Cast.size() == 1 ? 0.9f : std::max(1.0f, (Length(last - first) + 1.3f) / 2.9f);
+    // The view widens to keep a thrown partner in it, however far or high: a body reaches about a metre from its hips.
+    const float height = i_Cast.size() > 1 && hips ? hips->GetTransform()->Position().y + 1.0f : 0.0f;
+    const float widening =
+        i_Cast.size() == 1 ? 0.9f : std::max({1.0f, (Length(last - first) + 1.3f) / 2.9f, (height + 0.2f) / 3.0f});
     Projection lens = i_Viewpoint.Lens;
     lens.OrthographicSize *= widening;
     const Vector3 direction = Normalized(i_Viewpoint.Direction);
