@@ -52,6 +52,17 @@ protected:
     int m_Transitions = 0;
 };
 
+/// A result screen whose leaderboard has no rows.
+class WithoutLeaderboardRows : public ResultScreensTest
+{
+protected:
+    void SetUp() override
+    {
+        WriteContent("ui/results/Leaderboard.json", R"({"RectTransform": {"Size": [940, 700]}, "Leaderboard": {}})");
+        ResultScreensTest::SetUp();
+    }
+};
+
 TEST_F(ResultScreensTest, PayTheFightMoneyOrThreeTimesThatAfterAVideo)
 {
     struct Case
@@ -167,6 +178,15 @@ TEST_F(ResultScreensTest, TheLeaderboardKeepsThePlayerInView)
     startFight(30, Brawl);
     endFight(false, 0);
     EXPECT_EQ(rows(), "1 2 3 4 6* ");
+}
+
+TEST_F(WithoutLeaderboardRows, AFightStillEndsAndPays)
+{
+    startFight(30, Brawl);
+    endFight(false, 1);
+    play("tap No Thanks Button");
+    returnToMenu();
+    EXPECT_EQ(coins(), 150);
 }
 
 TEST_F(ResultScreensTest, TheTypedNameIsCleanedStoredAndShownOnTheLeaderboard)

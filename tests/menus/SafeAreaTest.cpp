@@ -7,6 +7,8 @@
 #include "services/ads/AdsManager.h"
 #include "support/SavedGameTest.h"
 
+#include <gmock/gmock.h>
+
 namespace
 {
 class SafeAreaTest : public WorldTest
@@ -58,6 +60,18 @@ TEST_F(SafeAreaTest, OnlyAToolSimulatesAPhone)
         *SafeArea::Sim = SafeArea::SimDevice::iPhoneX;
         EXPECT_NEAR(area->GetSafeArea().y, isEditing ? 157.0f : 0.0f, 0.01f);
     }
+}
+
+TEST_F(SafeAreaTest, ATableOfAnUnknownVersionSimulatesNothing)
+{
+    m_Options.IsEditing = true;
+    Restart();
+    Screen::SetSize(SafeArea::IphoneX);
+    Screen::SetSafeInsets({0.0f, 30.0f, 0.0f, 60.0f});
+    *SafeArea::Sim = SafeArea::SimDevice::iPhoneX;
+    const SafeArea* area = Panel(R"("Version": 7)")->GetComponent<SafeArea>();
+    EXPECT_NEAR(area->GetSafeArea().y, 30.0f, 0.01f);
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Didn't find correct Safe Area version.")));
 }
 
 TEST_F(SafeAreaTest, TheScreenSizePicksTheSimulatedPhone)
