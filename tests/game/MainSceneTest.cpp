@@ -89,29 +89,38 @@ TEST_F(MainScene, ServicesWakeInTheirDeclaredOrder)
 
 TEST_F(MainScene, BothTransitionsRaiseTheirEventsAndTheWayBackResetsBehindTheCover)
 {
+    // Heard before any listener of the scene can start a tween of its own, when every live tween is a spared one.
+    int unspared = -1;
+    GameManagerBase::OnGameReset.Subscribe([&] {
+        unspared = Tweens::Count();
+        for (const int id : TweenIdsBase::IdsToExcludeFromGameReset())
+            unspared -= Tweens::Count(id);
+        m_Heard.push_back("Reset");
+    });
     Start();
     StorageManager::Instance()->SetCurrentLevel(2);
     Note<EventManager::OnTransitionPreHideComplete>("PreHide");
     Note<EventManager::OnTransitionHideComplete>("Hide");
     Note<EventManager::OnTransitionPreShowComplete>("PreShow");
     Note<EventManager::OnTransitionShowComplete>("Show");
-    GameManagerBase::OnGameReset.Subscribe([this] { m_Heard.push_back("Reset"); });
     std::vector<Tween> tweens;
     for (const int id : {TweenIds::Default, TweenIds::NoKillOnReset, TweenIds::RateUsRays, TweenIds::Example})
         tweens.push_back(Tweens::DelayedCall(100.0f, {}).SetId(id));
+    tweens.push_back(Tweens::DelayedCall(100.0f, {}));
 
     RunTransition(eTransitionType::Gameplay);
     EXPECT_THAT(m_Heard, ElementsAre("PreHide Gameplay 0", "Hide Gameplay 0", "PreShow Gameplay 0", "Show Gameplay 0"));
     EXPECT_EQ(GameManager::Instance()->GameState, eGameState::Playing);
     EXPECT_TRUE(MenuManager::Instance()->IsScrenOpened("Screen_Gameplay"));
-    EXPECT_TRUE(tweens[0].IsActive());
+    EXPECT_TRUE(tweens[0].IsActive() && tweens[4].IsActive());
 
     RunTransition(eTransitionType::MainMenu);
     EXPECT_THAT(m_Heard,
                 ElementsAre("PreHide MainMenu 0", "Reset", "Hide MainMenu 1", "PreShow MainMenu 1", "Show MainMenu 1"));
     EXPECT_EQ(GameManager::Instance()->GameState, eGameState::Idle);
     EXPECT_FALSE(Scene::FindObject("Screen_Gameplay")->IsActiveSelf());
-    EXPECT_FALSE(tweens[0].IsActive());
+    EXPECT_EQ(unspared, 0);
+    EXPECT_FALSE(tweens[0].IsActive() || tweens[4].IsActive());
     EXPECT_TRUE(tweens[1] && tweens[2] && tweens[3]);
 }
 
