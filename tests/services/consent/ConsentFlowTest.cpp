@@ -1,8 +1,13 @@
+#include "engine/core/Json.h"
 #include "engine/core/text/Locale.h"
+#include "engine/core/text/Unicode.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Store.h"
 #include "engine/services/local/LocalConsentService.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/text/Font.h"
+#include "engine/ui/text/FontFace.h"
 #include "services/ServicesTest.h"
 #include "services/consent/UserConsentManager.h"
 #include "services/consent/UserConsentSettings.h"
@@ -142,4 +147,40 @@ TEST_F(ConsentFlow, HindiIsConvertedOnlyForALegacyFont)
     EXPECT_EQ(TextOf("Heading"), "Lokxr gS!");
     EXPECT_EQ(TextOf("HindiText"), ";g xse [ksydj vki");
     EXPECT_EQ(TextOf("Long Name/Company"), "Twelve Chars");
+}
+
+TEST_F(ConsentFlow, EveryLanguageOfTheWindowHasItsLettersAndFitsItsRectangles)
+{
+    const std::optional<Json> texts =
+        Json::Parse(Files::Read(Resources::FullPath("resources/UserConsentLocalization.json")).value_or(""));
+    ASSERT_TRUE(texts);
+    for (const Json& language : (*texts)["localizations"].Items())
+    {
+        const std::string& iso = language["languageIso"].Text();
+        Restart();
+        Locale::Set(iso);
+        StartFlow();
+        const SceneObject* window = Scene::FindObject("GDPR Window");
+        ASSERT_TRUE(window) << iso;
+        for (Text* text : window->GetComponentsInChildren<Text>())
+        {
+            if (!text->IsActiveAndEnabled() || text->GetText().empty())
+                continue;
+            const std::u32string letters = Unicode::Decode(text->GetText());
+            for (const char32_t letter : letters)
+                EXPECT_TRUE(letter < U' ' || text->GetFont()->FaceFor(letter)->Has(letter))
+                    << iso << ": U+" << std::hex << uint32_t(letter) << " in " << text->Name();
+
+            // No line runs out of the rectangle: every caret lies inside it.
+            const Rect room = text->GetRectTransform()->GetRect();
+            int outside = 0;
+            for (int i = 0; i <= int(letters.size()); ++i)
+            {
+                const Rect caret = text->CaretRect(i);
+                outside += caret.x < room.x - 0.5f || caret.x > room.XMax() + 0.5f || caret.y < room.y - 0.5f ||
+                           caret.YMax() > room.YMax() + 0.5f;
+            }
+            EXPECT_EQ(outside, 0) << iso << ": " << text->Name();
+        }
+    }
 }
