@@ -174,10 +174,13 @@ TEST_F(Loadout, NonsenseUnderEveryKeyStartsCleanly)
     {
         SCOPED_TRACE(testing::PrintToString(value));
         Restart();
-        for (const char* key : {"Coin", "CoinsAmount", "Weapon_SelectedItem", "Skin_SelectedItem",
-                                "FightCard_SelectedItem", "SavedStats_Player", "DeckShop_Slot_0CardInSlot",
-                                "IsUnlockedWeaponShop_Gauntlet_0", "IsUnlockedWeaponShop_Bat_2",
-                                "WatchedAdsWeaponShop_Frying_Pan_3", "HasShownNotificationWeaponShop_Boxing_Gloves_1"})
+        for (const char* key :
+             {"Coin", "CoinsAmount", "Weapon_SelectedItem", "Skin_SelectedItem", "FightCard_SelectedItem",
+              "SavedStats_Player", "DeckShop_Slot_0CardInSlot", "DeckShop_Slot_3CardInSlot",
+              "IsUnlockedWeaponShop_Gauntlet_0", "IsUnlockedWeaponShop_Bat_2", "WatchedAdsWeaponShop_Frying_Pan_3",
+              "HasShownNotificationWeaponShop_Boxing_Gloves_1", "IsUnlockedSkinShop_Rookie_0",
+              "IsUnlockedSkinShop_Boxer_1", "WatchedAdsSkinShop_Pirate_2", "IsUnlockedFightCardShop_Punch_ST_003_5",
+              "HasShownNotificationFightCardShop_Prop_ST_001_4"})
         {
             if (const int* number = std::get_if<int>(&value))
                 Store::SetInt(key, *number);
@@ -186,10 +189,13 @@ TEST_F(Loadout, NonsenseUnderEveryKeyStartsCleanly)
         }
         Start();
         Armoury().OpenShop();
+        Wardrobe().OpenShop();
+        Cards().OpenShop();
         Step(2);
         EXPECT_EQ(StatsManager::Instance()->GetStats(), StatsOf("Gauntlet", "Rookie"));
-        EXPECT_TRUE(Armoury().SelectedWeapon()->IsUnlocked());
-        EXPECT_FALSE(Armoury().GetItem("Bat")->IsUnlocked());
+        EXPECT_TRUE(Armoury().SelectedWeapon()->IsUnlocked() && Wardrobe().SelectedSkin()->IsUnlocked());
+        EXPECT_FALSE(Armoury().GetItem("Bat")->IsUnlocked() || Wardrobe().GetSkin("Boxer")->IsUnlocked() ||
+                     Cards().GetCard("Punch_ST_003")->IsUnlocked());
         EXPECT_EQ(Cards().SelectedCard(), nullptr);
         EXPECT_THAT(Deck(), ElementsAre("Punch_ST_001", "Punch_ST_002", "Punch_ST_006", "Punch_TD_001"));
     }
