@@ -11,6 +11,8 @@
 #include "presentation/zoom/CameraZoom.h"
 #include "support/WorldTest.h"
 
+#include <gmock/gmock.h>
+
 using namespace Ravix::Game;
 using Cameras::CameraZoom;
 using Managers::eTransitionType;
@@ -64,11 +66,16 @@ TEST_F(CameraRigTest, TheShopViewIsBlendedToAndTheFightViewCutTo)
 {
     const Vector3 menu = Eye().Position();
     Shops::Weapons::WeaponShopManager::OnShopOpen.Raise();
-    RunFor(0.2f);
-    const Vector3 onTheWay = Eye().Position();
-    RunFor(2);
-    const Vector3 shop = Eye().Position();
-    EXPECT_GT(std::min(Distance(onTheWay, menu), Distance(onTheWay, shop)), 0.1f * Distance(menu, shop));
+    std::vector<float> shares;
+    for (int tenth = 1; tenth <= 5; ++tenth)
+    {
+        RunFor(0.1f);
+        shares.push_back(Distance(menu, Eye().Position()));
+    }
+    for (float& share : shares)
+        share /= Distance(menu, Eye().Position());
+    // The authored blend to the shop eases in and out over 0.4 s.
+    EXPECT_THAT(shares, testing::Pointwise(testing::FloatNear(0.02f), {0.156f, 0.5f, 0.844f, 1.0f, 1.0f}));
 
     StartFight();
     const Vector3 firstSeen = Eye().Position();
