@@ -1,3 +1,4 @@
+#include "engine/scene/assets/ContentFile.h"
 #include "presentation/shake/TTransformShake.h"
 #include "support/WorldTest.h"
 
@@ -53,4 +54,20 @@ TEST_F(ShakeTest, ASustainedShakeRisesStaysAndIsReplacedOrRemovedByItsLayer)
     EXPECT_NE(shakes.AdditivePosition(), Zero);
     Run(shakes, 2);
     EXPECT_EQ(shakes.AdditivePosition(), Zero);
+}
+
+TEST_F(ShakeTest, AnEffectWithNoRadiusShakesInFullAtItsSource)
+{
+    ShakeEffect effect;
+    ContentFile file("test.json");
+    Codec<ShakeEffect>::Load(effect, DataReader(*Json::Parse(R"({"m_Roughness": 7.3, "m_Radius": 0})"), file));
+    ShakeSystem burst = ShakeSystem::Burst(0.1f, 0, effect);
+    float largest = 0.0f;
+    for (int i = 0; i < 20; ++i)
+    {
+        Run(burst, 1);
+        ASSERT_TRUE(std::isfinite(Length(burst.ValuePosition())));
+        largest = std::max(largest, Length(burst.ValuePosition()));
+    }
+    EXPECT_GT(largest, 0.01f);
 }
