@@ -1,6 +1,9 @@
 #include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/services/local/LocalAdService.h"
 #include "engine/ui/Image.h"
+#include "framework/buttons/BasicButton.h"
 #include "framework/loop/GameManagerBase.h"
 #include "framework/storage/StorageManager.h"
 #include "services/ServicesTest.h"
@@ -209,4 +212,36 @@ TEST_F(Ads, AVideoButtonGreysAloneAfterAPressAndComesBackHoweverSoonItsVideoIsCl
     button->GetSceneObject()->SetActive(false);
     RunFor(5.0f);
     EXPECT_EQ(m_Heard, "paid");
+}
+
+TEST_F(Ads, NothingBehindAFullScreenAdTakesATouch)
+{
+    const std::pair<const char*, std::function<void()>> formats[] = {
+        {"interstitial", [] { AdsManager::Instance()->TryShowInterstitial("level_complete"); }},
+        {"rewarded", [] { AdsManager::Instance()->ShowRewardVideo(eRewardVideoPlacements::none); }}};
+    for (const auto& [format, show] : formats)
+    {
+        Start();
+        auto* behind = Spawn(R"({"RectTransform": {}, "Canvas": {}, "Children": [
+            {"Name": "Behind", "RectTransform": {"Anchor": "Stretch"}, "Image": {}, "BasicButton": {}}]})")
+                           ->GetComponentInChildren<BasicButton>();
+        int taps = 0;
+        behind->Setup([&] { ++taps; });
+        const auto tap = [this] {
+            for (const eTouchPhase phase : {eTouchPhase::Began, eTouchPhase::Ended})
+            {
+                Input::QueueTouch(0, phase, Screen::Size() / 2.0f);
+                Step();
+            }
+        };
+        show();
+        Step(2);
+        ASSERT_TRUE(Scene::FindObject("Ad")) << format;
+        tap();
+        Time::SetScale(0.0f);
+        RunFor(8.0f);
+        ASSERT_FALSE(Scene::FindObject("Ad")) << format;
+        tap();
+        EXPECT_EQ(taps, 1) << format;
+    }
 }
