@@ -33,6 +33,8 @@ public:
 
     /// The player first. They go with their stage, and their handles are then empty.
     CharacterList AllCharacters() const { return m_AllCharacters; }
+    /// Whether a death has decided the match: the level then ends after `VictoryDelay` or `DefeatDelay`.
+    bool IsDecided() const { return m_IsCompleted; }
     /// Null when all of them are dead.
     Characters::TCharacter* NearestOpponent(const Vector3& i_Point) const;
 

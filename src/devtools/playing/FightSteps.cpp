@@ -23,6 +23,12 @@ bool IsPlaying()
     return GameManager::Instance()->GameState == eGameState::Playing;
 }
 
+/// From the deciding death on, nothing that the player does matters, and the level ends a moment later.
+bool IsDecided()
+{
+    return !IsPlaying() || Managers::CharacterManager::Instance()->IsDecided();
+}
+
 bool Fight(Playtest& io_Playtest, StepArguments& io_Arguments)
 {
     const std::optional<eFightStyle> style = ParseEnum<eFightStyle>(io_Arguments.Word());
@@ -34,7 +40,7 @@ bool Fight(Playtest& io_Playtest, StepArguments& io_Arguments)
     FightBot bot(*style);
     const float end = Time::UnscaledNow() + *limit;
     const auto playOn = [&] {
-        const bool isOver = !IsPlaying() || Time::UnscaledNow() >= end;
+        const bool isOver = IsDecided() || Time::UnscaledNow() >= end;
         if (!isOver)
             bot.Act();
         return isOver;
