@@ -1,10 +1,13 @@
 #include "animation/AnimationController.h"
 #include "engine/core/Allocations.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Layers.h"
 #include "fighters/kernel/ICharacterKernel.h"
 #include "fighters/kernel/KernelData.h"
 #include "fighters/kernel/input/JoyStick.h"
+#include "fighters/settings/CharacterDataEditor.h"
 #include "framework/loop/GameManagerBase.h"
+#include "framework/settings/GameConfig.h"
 #include "framework/utils/StaticString.h"
 #include "presentation/cameras/CameraManager.h"
 #include "support/FightTest.h"
@@ -176,6 +179,16 @@ TEST_F(LocomotionTest, TheEndOfAnInterruptedRollDoesNotEndTheNextOne)
     Buttons(player).OnRoll();
     RunFor(0.3f);
     EXPECT_TRUE(Is(player, Action::Roll_State));
+}
+
+TEST_F(LocomotionTest, ARollThatCannotPlayGivesTheFighterBackAtOnce)
+{
+    TCharacter& player = SpawnPlayer({0, 0, -3});
+    RavixSDK::GameConfig::Instance()->GamePlay.Characters->Roll.Clip = {};
+    Buttons(player).OnRoll();
+    Step();
+    EXPECT_TRUE(Is(player, Action::Move_State));
+    EXPECT_EQ(Layers::NameOf(player.GetSceneObject()->Layer()), "Default");
 }
 
 TEST_F(LocomotionTest, RunningAfterEachOtherAllocatesNothing)
