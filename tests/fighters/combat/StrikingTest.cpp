@@ -217,6 +217,14 @@ TEST_F(Striking, OddStrikesEndAndLeaveTheFighterInOnePiece)
     }
 }
 
+TEST_F(Striking, AStrikeThatLastsNoTimeEndsOnItsFirstUpdate)
+{
+    PlayJabWith(R"("m_Clip": null)");
+    ASSERT_TRUE(IsIn(m_Player, Action::Strike_State));
+    Step();
+    EXPECT_TRUE(IsIn(m_Player, Action::Move_State));
+}
+
 TEST_F(Striking, OneSwingHitsEachThingThatItTouchesOnce)
 {
     struct Gong : Component, IHitable
