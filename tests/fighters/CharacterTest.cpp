@@ -125,6 +125,41 @@ TEST_F(CharacterTest, EveryLevelHasAFullLoadoutForItsOpponents)
     }
 }
 
+TEST_F(CharacterTest, ValidationFindsTheLevelsThatNoPoolServes)
+{
+    struct Case
+    {
+        std::string Ai;
+        std::vector<std::string> Errors;
+    };
+    const Case cases[] = {
+        {R"("Skin": {"m_SkinPool": [{"MinLevel": 1, "MaxLevel": 2}, {"MinLevel": 4, "MaxLevel": 2147483647}]})",
+         {"skin pools serve no level from 3 to 3", "weapon pools serve no level from 1 on",
+          "card pools serve no level from 1 on"}},
+        {R"("Skin": {"m_SkinPool": [{"MinLevel": 1, "MaxLevel": 2147483647}]},
+            "Weapon": {"m_WeaponPool": [{"MinLevel": 1, "MaxLevel": 10}]},
+            "FightCard": {"m_Cards": [{"MinLevel": 6, "MaxLevel": 2147483647}, {"MinLevel": 2, "MaxLevel": 7}]})",
+         {"weapon pools serve no level from 11 on", "card pools serve no level from 1 to 1"}},
+        {R"("Skin": {"m_SkinPool": [{"MinLevel": 1, "MaxLevel": 2147483647}]},
+            "Weapon": {"m_WeaponPool": [{"MinLevel": 5, "MaxLevel": 2147483647}, {"MinLevel": 1, "MaxLevel": 5}]},
+            "FightCard": {"m_Cards": [{"MinLevel": 1, "MaxLevel": 2147483647}, {"MinLevel": 9, "MaxLevel": 12}]})",
+         {}},
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.Ai);
+        WriteContent("resources/GameConfig.json",
+                     fmt::format(R"({{"$type": "GameConfig", "GamePlay": {{"Ai": {{{}}}}}}})", row.Ai));
+        Restart();
+        ASSERT_TRUE(RavixSDK::GameConfig::Instance());
+        RavixSDK::GameConfig::Instance()->OnValidate();
+        std::vector<testing::Matcher<std::string>> expected;
+        for (const std::string& error : row.Errors)
+            expected.push_back(testing::HasSubstr(error));
+        EXPECT_THAT(TakeErrors(), testing::ElementsAreArray(expected));
+    }
+}
+
 TEST_F(CharacterTest, TheFirstPoolOfALevelIsUsedAndTheLastWhenItHasNone)
 {
     WriteContent("resources/GameConfig.json",

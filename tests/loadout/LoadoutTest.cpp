@@ -5,6 +5,8 @@
 #include "framework/loop/GameManager.h"
 #include "framework/settings/GameConfig.h"
 #include "loadout/coins/CollectableManager.h"
+#include "loadout/configs/FightCardVariableEditor.h"
+#include "loadout/configs/WeaponVariableEditor.h"
 #include "loadout/managers/DeckManager.h"
 #include "loadout/managers/FightCardShopManager.h"
 #include "loadout/managers/SkinShopManager.h"
@@ -254,6 +256,22 @@ TEST_F(Loadout, ACatalogueNumbersGroupsSortsAndChecksItsItems)
     shop.OnValidate();
     EXPECT_THAT(TakeErrors(),
                 ElementsAre(HasSubstr("Kick_ST_00_0 has no configuration"), HasSubstr("Kick_ST_003_2 has no icon")));
+}
+
+TEST_F(Loadout, ACatalogueReportsAWeaponOrACardWithoutItsVideo)
+{
+    RavixSDK::GamePlayVariableEditor& gamePlay = RavixSDK::GameConfig::Instance()->GamePlay;
+    gamePlay.Weapons->GetConfig("Bat")->Visuals.FightClip = nullptr;
+    gamePlay.FightCards->GetConfig("Kick_ST_002")->SetVideoClip(nullptr);
+    WriteContent("Weapons.json", R"({"$type": "WeaponShop", "m_Weapons": [
+        {"Name": "Gauntlet", "ShopIcon": "ui/items/Gauntlet.png"}, {"Name": "Bat", "ShopIcon": "ui/items/Bat.png"}]})");
+    WriteContent("Cards.json", R"({"$type": "FightCardShop", "m_Cards": [
+        {"Name": "Kick_ST_001", "ShopIcon": "ui/items/Kick_ST_001.png"},
+        {"Name": "Kick_ST_002", "ShopIcon": "ui/items/Kick_ST_002.png"}]})");
+    Resources::Load<Weapons::WeaponShop>("Weapons.json")->OnValidate();
+    Resources::Load<FightCards::FightCardShop>("Cards.json")->OnValidate();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("WeaponShop_Bat_1 has no video"),
+                                          HasSubstr("FightCardShop_Kick_ST_002_1 has no video")));
 }
 
 TEST_F(Loadout, RecoveryTimeRoundsHalvesToEvenAndIsAlwaysFinite)

@@ -21,4 +21,11 @@ const AIDataVariableEditor& AIDataVariableEditor::Get()
 {
     return *RavixSDK::GameConfig::Instance()->GamePlay.Ai;
 }
+
+void AIDataVariableEditor::Validate() const
+{
+    Skin.Validate();
+    Weapon.Validate();
+    FightCard.Validate();
+}
 }

@@ -13,6 +13,9 @@ public:
     /// The game's own.
     static const AIDataVariableEditor& Get();
 
+    /// Logs an error for each level that a pool leaves out.
+    void Validate() const;
+
     float AudioVolume = 0.25f; ///< Of strikes that the player has no part in.
     float EnergyCoolDown = 0.4f;
     float EnergyRecovery = 0.7f;

@@ -8,6 +8,8 @@
 #include "loadout/configs/SkinVariableEditor.h"
 #include "loadout/configs/WeaponVariableEditor.h"
 
+#include <limits>
+
 namespace Ravix::Game::Entities::Characters::AIs
 {
 namespace
@@ -35,6 +37,25 @@ std::string DrawName(const std::vector<Pool>& i_Pools, Names Pool::*i_Names)
     const Pool* pool = CurrentPool(i_Pools);
     const Names& names = (pool ? *pool : i_Pools.back()).*i_Names;
     return names.empty() ? std::string() : names[Random::Index(names.size())];
+}
+
+/// Overlapping pools are fine, since the first that serves a level wins; a level that none serves is not.
+template <class Pool>
+void ReportLevelsWithoutPool(const std::vector<Pool>& i_Pools, std::string_view i_Kind)
+{
+    std::vector<LevelRange> ranges(i_Pools.begin(), i_Pools.end());
+    std::ranges::sort(ranges, {}, &LevelRange::MinLevel);
+    int served = 0; // Every level from 1 to this one has a pool.
+    for (const LevelRange& range : ranges)
+    {
+        if (served == std::numeric_limits<int>::max())
+            return;
+        if (range.MinLevel > served + 1)
+            Log::Error("The opponents' {} pools serve no level from {} to {}", i_Kind, served + 1, range.MinLevel - 1);
+        served = std::max(served, range.MaxLevel);
+    }
+    if (served < std::numeric_limits<int>::max())
+        Log::Error("The opponents' {} pools serve no level from {} on", i_Kind, served + 1);
 }
 
 /// Up to that many of the cards whose name holds the mark, in random order.
@@ -79,6 +100,11 @@ const Skins::SkinConfig* AISkinData::GetSkinConfig() const
     return RavixSDK::GameConfig::Instance()->GamePlay.Skins->GetConfig(getSkinName());
 }
 
+void AISkinData::Validate() const
+{
+    ReportLevelsWithoutPool(m_SkinPool, "skin");
+}
+
 std::string AISkinData::getSkinName() const
 {
     return DrawName(m_SkinPool, &SkinPoolData::Skins);
@@ -96,6 +122,11 @@ const Weapons::WeaponConfig* AIWeaponData::GetWeaponConfig() const
     return RavixSDK::GameConfig::Instance()->GamePlay.Weapons->GetConfig(getWeaponName());
 }
 
+void AIWeaponData::Validate() const
+{
+    ReportLevelsWithoutPool(m_WeaponPool, "weapon");
+}
+
 std::string AIWeaponData::getWeaponName() const
 {
     return DrawName(m_WeaponPool, &WeaponPoolData::Weapons);
@@ -106,6 +137,11 @@ void AIFightCardData::Describe(Fields<AIFightCardData>& i_Fields)
     i_Fields.Add("m_DebugCard", &AIFightCardData::m_DebugCard)
         .Add("m_CardsToDebug", &AIFightCardData::m_CardsToDebug)
         .Add("m_Cards", &AIFightCardData::m_Cards);
+}
+
+void AIFightCardData::Validate() const
+{
+    ReportLevelsWithoutPool(m_Cards, "card");
 }
 
 Names AIFightCardData::GetCards() const

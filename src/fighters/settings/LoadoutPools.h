@@ -53,6 +53,8 @@ public:
 
     /// A random skin of the current level's pool, or of the last pool when it has none. Null for an unknown name.
     const Skins::SkinConfig* GetSkinConfig() const;
+    /// Logs an error for each stretch of levels, from 1 on, that no pool serves.
+    void Validate() const;
 
 private:
     std::string getSkinName() const;
@@ -69,6 +71,7 @@ public:
 
     /// Drawn as a skin is.
     const Weapons::WeaponConfig* GetWeaponConfig() const;
+    void Validate() const;
 
 private:
     std::string getWeaponName() const;
@@ -85,6 +88,7 @@ public:
 
     /// A random combo for the current level: up to three strike cards, then a knock-down card. Empty without the last.
     std::vector<std::string> GetCards() const;
+    void Validate() const;
 
 private:
     bool m_DebugCard = false;

@@ -44,6 +44,8 @@ public:
 
     /// An empty one stands in for each file of items that is missing.
     void OnCreated() override;
+    /// Checks the sections that can be wrong as a whole, such as the opponents' pools.
+    void OnValidate() override;
 
     DebugVariablesEditor Debug;
     InputVariablesEditor Input;

@@ -50,6 +50,12 @@ void GameConfig::OnCreated()
     fill(Shops->SkinShop, Shops->WeaponShop, Shops->FightCardShop, Shops->DeckShop);
 }
 
+void GameConfig::OnValidate()
+{
+    if (GamePlay.Ai)
+        GamePlay.Ai->Validate();
+}
+
 void GameConfig::Describe(Fields<GameConfig>& i_Fields)
 {
     i_Fields.Add("Debug", &GameConfig::Debug)
