@@ -35,7 +35,7 @@ CARDS = {
     "Kick_ST_001": dict(skin="Viking"),
     "Kick_ST_002": dict(skin="Ninja"),
     "Kick_ST_003": dict(skin="Luchador"),
-    "Kick_ST_004": dict(skin="Rookie", view=(-1, -0.1, -0.1), later=0.04, burst=(0, 0.45, -0.15)),
+    "Kick_ST_004": dict(skin="Rookie", view=(-0.8, -0.1, 0.7), later=0.1, burst=(-0.2, 0.85, 0.2)),
     "Prop_ST_001": dict(skin="Pirate"),
     "Prop_ST_002": dict(skin="Viking", view=(1, -0.45, -0.3), mirrored=True),
     "Punch_TD_001": dict(skin="Boxer"),
