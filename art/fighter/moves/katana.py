@@ -77,8 +77,10 @@ take_down("Katana", "Already beaten", held="Katana", distance=1.55, attacker=[
     key(1.30, STIFF),
     key(1.52, head=(0, 22, 0)),
     key(1.70, head=(0, -6, 0)),
-    key(1.90, STIFF, at=-0.25, flip=-20, hips=(0, 0.77, 0), lf=air(0.06, -0.66, 0.02, point=0),
-        rf=air(0.06, -0.66, 0, point=0), ease="hit"),
-    key(2.02, at=-0.55, flip=-52, hips=(0, 0.54, 0.02), ease="even"),
-    crash(2.12, -0.80, slide=0.05),
+    # The cuts land all at once: it jolts, twists away from the blade and spins to the floor.
+    key(1.78, STIFF, chest=(-14, -12, 0), head=(0, -26, 0), lh=WIDE, rh=WIDE, ease="snap"),
+    key(1.92, STIFF, at=-0.30, spin=-45, flip=-22, hips=(0, 0.77, 0), chest=(-20, -6, 0), lh=WIDE, rh=WIDE,
+        lf=air(0.06, -0.66, 0.02, point=0), rf=air(0.06, -0.66, 0, point=0), ease="hit"),
+    key(2.04, at=-0.60, spin=-85, flip=-54, hips=(0, 0.54, 0.02), ease="even"),
+    crash(2.14, -0.85, slide=0.12, askew=-100),
 ])
