@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Time.h"
 
@@ -48,14 +49,15 @@ template <class T>
 struct PromiseResult
 {
     void return_value(T i_Value) { State->Value = std::move(i_Value); }
-    std::shared_ptr<RoutineResult<T>> State = std::make_shared<RoutineResult<T>>();
+    std::shared_ptr<RoutineResult<T>> State = std::allocate_shared<RoutineResult<T>>(PoolAllocator<RoutineResult<T>>());
 };
 
 template <>
 struct PromiseResult<void>
 {
     void return_void() {}
-    std::shared_ptr<RoutineResult<void>> State = std::make_shared<RoutineResult<void>>();
+    std::shared_ptr<RoutineResult<void>> State =
+        std::allocate_shared<RoutineResult<void>>(PoolAllocator<RoutineResult<void>>());
 };
 
 /// A coroutine. It runs at once to its first wait, resumes at most once a frame, and goes on whether or not the task
@@ -81,6 +83,10 @@ public:
         }
 
         ~promise_type() { this->State->IsDone = true; }
+
+        // Frames are reused, since routines are started and ended all through a fight.
+        static void* operator new(std::size_t i_Bytes) { return BlockPool::Allocate(i_Bytes); }
+        static void operator delete(void* i_Frame, std::size_t i_Bytes) noexcept { BlockPool::Free(i_Frame, i_Bytes); }
 
         Task get_return_object() { return Task(this->State); }
         std::suspend_never initial_suspend() noexcept { return {}; }

@@ -1,3 +1,5 @@
+#include "engine/core/Allocations.h"
+
 #include "support/WorldTest.h"
 
 #include <gmock/gmock.h>
@@ -91,6 +93,24 @@ TEST_F(RoutinesAndEvents, AnAwaitedTaskHandsOverItsResultInTheFrameInWhichItEnds
     EXPECT_EQ(unscaled, 42);
     Step(30);
     EXPECT_EQ(scaled, 42);
+}
+
+TEST_F(RoutinesAndEvents, ARoutineStartedAndEndedInAWarmWorldAllocatesNothing)
+{
+    auto* worker = Make<Worker>();
+    std::optional<int> result;
+    const auto run = [&] {
+        Relay(worker->Answer(0.0f, eClock::Scaled), result);
+        Step(2);
+    };
+    run();
+
+    result.reset();
+    const auto before = AllocationCount();
+    run();
+    EXPECT_EQ(AllocationCount() - before, 0u);
+    EXPECT_EQ(result, 42);
+    EXPECT_EQ(Routines::Count(), 0);
 }
 
 TEST_F(RoutinesAndEvents, ARoutineThatEndsItselfTakesAlongWhatItAwaitsNext)
