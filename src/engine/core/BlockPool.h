@@ -2,10 +2,10 @@
 
 #include <cstddef>
 
-/// Keeps the blocks that routines free (their coroutine frames and shared state), by size, for the next routine of
-/// that size. Routines start and end with every strike, sound and delayed call, so once a fight has run each of them
-/// once, starting one more costs no trip to the heap. The blocks belong to the calling thread, outlive any world, and
-/// go back to the heap when the thread ends.
+/// Keeps small blocks that are freed, by size, for the next one of that size. It is for what is made and dropped with
+/// every strike, sound and delayed call (routines' frames and shared state, the context of a command), so that once a
+/// fight has done each thing once, doing it again costs no trip to the heap. The blocks belong to the calling thread,
+/// outlive any world, and go back to the heap when the thread ends.
 namespace BlockPool
 {
 void* Allocate(std::size_t i_Bytes);

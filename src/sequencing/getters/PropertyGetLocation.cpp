@@ -31,7 +31,7 @@ std::string GetLocationTrackRotationTowards::String() const
 
 Location GetLocationTrackRotationTowards::Get(const Args& i_Args) const
 {
-    return {Location::None.Position, std::make_shared<RotationTowards>(m_Towards.Get<Transform>(i_Args))};
+    return {Location::None.Position, MakeGoal<RotationTowards>(m_Towards.Get<Transform>(i_Args))};
 }
 
 GetLocationTrackRotationAway::GetLocationTrackRotationAway(PropertyGetSceneObject i_AwayFrom)
@@ -51,7 +51,7 @@ std::string GetLocationTrackRotationAway::String() const
 
 Location GetLocationTrackRotationAway::Get(const Args& i_Args) const
 {
-    return {Location::None.Position, std::make_shared<RotationAway>(m_AwayFrom.Get<Transform>(i_Args))};
+    return {Location::None.Position, MakeGoal<RotationAway>(m_AwayFrom.Get<Transform>(i_Args))};
 }
 
 void TGetLocationTrackLocation::Describe(Fields<TGetLocationTrackLocation>& i_Fields)
@@ -71,11 +71,11 @@ Location TGetLocationTrackLocation::Get(const Args& i_Args) const
         return Location::None;
 
     const Vector3 axes(m_Axis & X, m_Axis & Y, m_Axis & Z);
-    Location goal(std::make_shared<PositionTowards>(to, axes, Zero, m_Distance), Location::None.Rotation);
+    Location goal(MakeGoal<PositionTowards>(to, axes, Zero, m_Distance), Location::None.Rotation);
     if (m_Rotation == Rotation::TowardsTarget)
-        goal.Rotation = std::make_shared<RotationTowards>(to);
+        goal.Rotation = MakeGoal<RotationTowards>(to);
     else if (m_Rotation == Rotation::AwayFromTarget)
-        goal.Rotation = std::make_shared<RotationAway>(to);
+        goal.Rotation = MakeGoal<RotationAway>(to);
 
     if (m_TrackTarget)
         return goal;

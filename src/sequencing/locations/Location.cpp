@@ -5,17 +5,12 @@
 
 const Location Location::None(std::make_shared<PositionNone>(), std::make_shared<RotationNone>());
 
-Location::Location(const Vector3& i_Position) : Location(std::make_shared<PositionConstant>(i_Position), None.Rotation)
-{
-}
+Location::Location(const Vector3& i_Position) : Location(MakeGoal<PositionConstant>(i_Position), None.Rotation) {}
 
-Location::Location(const Quaternion& i_Rotation)
-    : Location(None.Position, std::make_shared<RotationConstant>(i_Rotation))
-{
-}
+Location::Location(const Quaternion& i_Rotation) : Location(None.Position, MakeGoal<RotationConstant>(i_Rotation)) {}
 
 Location::Location(const Vector3& i_Position, const Quaternion& i_Rotation)
-    : Location(std::make_shared<PositionConstant>(i_Position), std::make_shared<RotationConstant>(i_Rotation))
+    : Location(MakeGoal<PositionConstant>(i_Position), MakeGoal<RotationConstant>(i_Rotation))
 {
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/math/Quaternion.h"
 
 #include <memory>
@@ -30,6 +31,13 @@ public:
 class ILocation : public IPosition, public IRotation
 {
 };
+
+/// A part of a goal. Every strike makes its own, so their memory is reused.
+template <class T, class... A>
+std::shared_ptr<const T> MakeGoal(A&&... i_Arguments)
+{
+    return std::allocate_shared<T>(PoolAllocator<T>(), std::forward<A>(i_Arguments)...);
+}
 
 /// The goal of a motion warp. Each part is absent, fixed, or follows another object and is worked out at every read.
 class Location final : public ILocation

@@ -2,7 +2,7 @@
 
 namespace Ravix::Commands
 {
-Args::Args(Party i_Self, Party i_Target) : m_Sides(std::make_shared<Sides>())
+Args::Args(Party i_Self, Party i_Target) : m_Sides(std::allocate_shared<Sides>(PoolAllocator<Sides>()))
 {
     SetSelf(i_Self.Object);
     SetTarget(i_Target.Object);

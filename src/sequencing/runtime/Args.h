@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/core/BlockPool.h"
 #include "engine/scene/Component.h"
 
 namespace Ravix::Commands
 {
 /// Who acts and on whom. Copies are the same context, so a change shows in all of them; `Clone` makes another.
+/// Every command run and strike makes one, so its memory is reused.
 class Args
 {
 public:
@@ -69,7 +71,9 @@ private:
         }
 
         Handle<SceneObject> Object;
-        std::vector<std::pair<const std::type_info*, Handle<Component>>> Components;
+        std::vector<std::pair<const std::type_info*, Handle<Component>>,
+                    PoolAllocator<std::pair<const std::type_info*, Handle<Component>>>>
+            Components;
     };
 
     struct Sides
