@@ -6,6 +6,10 @@
 
 namespace
 {
+/// The components that destructions are saying farewell to, by depth, kept so that destroying allocates nothing.
+std::vector<std::vector<Handle<Component>>> s_Farewells;
+size_t s_FarewellDepth = 0;
+
 int CountSubtree(const std::vector<SceneObject*>& i_Objects)
 {
     int count = 0;
@@ -130,10 +134,22 @@ void Scene::destroy(SceneObject& i_Object)
     if (!object)
         return;
 
-    const std::vector<Component*> found = object->GetComponentsInChildren<Component>(true);
-    for (const Handle<Component>& component : std::vector<Handle<Component>>(found.begin(), found.end()))
-        if (component && component->m_Object->IsWithin(object))
+    // A farewell may destroy other objects at once, so each depth of that has its own list.
+    const size_t depth = s_FarewellDepth++;
+    if (s_Farewells.size() == depth)
+        s_Farewells.emplace_back();
+    object->Visit(
+        [depth](Component* i_Component) {
+            s_Farewells[depth].emplace_back(i_Component);
+            return false;
+        },
+        true);
+    for (size_t i = 0; i < s_Farewells[depth].size(); ++i)
+        if (const Handle<Component> component = s_Farewells[depth][i];
+            component && component->m_Object->IsWithin(object))
             sayFarewell(*component);
+    s_Farewells[depth].clear();
+    --s_FarewellDepth;
     delete object.Get();
 }
 

@@ -194,6 +194,25 @@ TEST_F(Lifecycle, NothingOutlivesAWorld)
     }
 }
 
+TEST_F(Lifecycle, DestroyingASubtreeInAWarmWorldAllocatesNothing)
+{
+    class Part : public Component
+    {
+    };
+    const auto doom = [] {
+        SceneObject* object = SceneObject::Create();
+        SceneObject::Create("Child", object->GetTransform())->AddComponent<Part>();
+        Destroy(object);
+    };
+    doom();
+    Step();
+
+    doom();
+    const uint64_t allocations = AllocationCount();
+    Step();
+    EXPECT_EQ(AllocationCount(), allocations);
+}
+
 TEST_F(Lifecycle, IdleObjectsCostNothingPerFrame)
 {
     Transform* root = SceneObject::Create()->GetTransform();
