@@ -37,7 +37,14 @@ Routine HitBoxComponent::readNextFrame()
 
 void HitBoxComponent::read()
 {
-    const std::vector<HitBox*> boxes = Character()->GetComponentsInChildren<HitBox>();
-    m_HitBoxes.assign(boxes.begin(), boxes.end());
+    // Into the list it had, since a weapon is equipped in the middle of a fight.
+    m_HitBoxes.clear();
+    Character()->GetSceneObject()->Visit(
+        [this](Component* i_Component) {
+            if (auto* box = dynamic_cast<HitBox*>(i_Component))
+                m_HitBoxes.emplace_back(box);
+            return false;
+        },
+        false);
 }
 }
