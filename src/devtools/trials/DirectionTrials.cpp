@@ -28,7 +28,7 @@ void AngleTest::OnDrawDebug() const
 
     const Vector3 blend = Normalized(glm::mix(AngleAxis(m_AngleOffset, Up) * away, AngleAxis(-m_AngleOffset, Up) * away,
                                               std::clamp(m_Lerp, 0.0f, 1.0f)));
-    DebugDraw::SetColor(Color::Yellow);
+    DebugDraw::SetColor(Color::FromBytes(255, 235, 4));
     if (blend != Zero)
         DebugDraw::Line(origin, origin + blend);
 }
