@@ -106,6 +106,19 @@ TEST_F(MainMenuTest, TheBarShowsOnePageAtATimeEvenWhenTappedDuringAFade)
     EXPECT_EQ(closes, 1);
 }
 
+TEST_F(MainMenuTest, AShopSlotReopensItsShopWhenSomethingElseClosedIt)
+{
+    StartGame({{"HighScoreLevel", 5}});
+    ASSERT_TRUE(Play("tap Weapon Slot\n wait 1"));
+    // As after a fight that began while the shop was open.
+    GameManager::Instance()->SimulateResetGame();
+    ASSERT_TRUE(Play("until closed Screen_Transition"));
+    EXPECT_THAT(UiProbe::Screens(), UnorderedElementsAre("Screen_Welcome", "Screen_ButtonsMenu"));
+
+    ASSERT_TRUE(Play("tap Weapon Slot\n wait 1"));
+    EXPECT_THAT(UiProbe::Screens(), UnorderedElementsAre("Screen_WeaponShop", "Screen_ButtonsMenu"));
+}
+
 TEST_F(MainMenuTest, BadgesFollowTheBalanceAndWhatIsNew)
 {
     StartGame({{"HighScoreLevel", 3}});

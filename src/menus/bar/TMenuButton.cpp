@@ -4,6 +4,7 @@
 #include "engine/scene/Activation.h"
 #include "framework/buttons/BasicButton.h"
 #include "framework/extensions/RavixExtendedMethods.h"
+#include "framework/loop/GameManagerBase.h"
 
 using namespace RavixSDK;
 
@@ -21,6 +22,17 @@ void TMenuButton::SetRefs()
     m_Button = GetComponentInChildren<BasicButton>(true);
     m_InActive = FindDeepChild<SceneObject>(GetTransform(), "InActive");
     m_Active = FindDeepChild<SceneObject>(GetTransform(), "Active");
+}
+
+void TMenuButton::OnCreated()
+{
+    onButtonClicked(eButtonType::Home);
+    GameManagerBase::OnGameReset.Subscribe(this, &TMenuButton::onGameReset);
+}
+
+void TMenuButton::OnDestroying()
+{
+    GameManagerBase::OnGameReset.Unsubscribe(this, &TMenuButton::onGameReset);
 }
 
 void TMenuButton::OnEnabled()
@@ -65,5 +77,12 @@ void TMenuButton::deactivate()
         return;
     SetActive(m_Active, false);
     SetActive(m_InActive, true);
+}
+
+void TMenuButton::onGameReset()
+{
+    const bool isHome = Type() == eButtonType::Home;
+    SetActive(m_Active, isHome);
+    SetActive(m_InActive, !isHome);
 }
 }

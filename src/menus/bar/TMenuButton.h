@@ -30,7 +30,8 @@ public:
 
     bool IsActive() const { return m_Active && m_Active->IsActiveInHierarchy(); }
 
-    void OnCreated() override { onButtonClicked(eButtonType::Home); }
+    void OnCreated() override;
+    void OnDestroying() override;
     void OnEnabled() override;
     void OnDisabled() override;
     void SetRefs() override;
@@ -44,6 +45,8 @@ private:
     void onButtonClicked(eButtonType i_Type);
     void activate();
     void deactivate();
+    /// A reset shows the home page and hides the shops, so the bar shows Home, whether or not it is on screen.
+    void onGameReset();
 
     Handle<RavixSDK::BasicButton> m_Button;
     Handle<SceneObject> m_InActive;
