@@ -196,8 +196,12 @@ struct OwnedCodec
         else if constexpr (IsPolymorphic)
         {
             if constexpr (requires { V::CreateFromShorthand(i_Data); })
-                if (!i_Data.Value().IsObject() && (o_Value = V::CreateFromShorthand(i_Data)))
-                    return;
+                if (!i_Data.Value().IsObject())
+                {
+                    o_Value = V::CreateFromShorthand(i_Data);
+                    if (o_Value)
+                        return;
+                }
             const auto isWanted = [](Authored& i_Object) { return dynamic_cast<V*>(&i_Object) != nullptr; };
             o_Value.reset(dynamic_cast<V*>(LoadAuthored(i_Data, typeid(V), isWanted).release()));
         }
