@@ -24,6 +24,17 @@ TEST_F(PlayedFight, TheSameSeedGivesTheSameBrawlWithAndWithoutPictures)
     EXPECT_EQ(dumps[0].Dump(), dumps[1].Dump());
 }
 
+TEST_F(PlayedFight, AFightIsWonAtEveryFrameRate)
+{
+    for (const int framesPerSecond : {15, 30, 60, 144})
+    {
+        m_FramesPerSecond = framesPerSecond;
+        StartGame({{"HighScoreLevel", 10}});
+        ASSERT_TRUE(Play("tap Stage 2\nfight skilled\nwait 3\nexpect state Finished\nexpect level 11"))
+            << framesPerSecond << " frames a second";
+    }
+}
+
 TEST_F(PlayedFight, ATapStrikesInItsOwnFrameWhileTheOtherThumbSteers)
 {
     StartGame();

@@ -38,7 +38,7 @@ protected:
         m_Game.reset();
         EndWorld();
         m_Device.World = m_Options;
-        ASSERT_TRUE(m_Game.emplace(m_Device, 60, m_Printed).Start());
+        ASSERT_TRUE(m_Game.emplace(m_Device, m_FramesPerSecond, m_Printed).Start());
         ASSERT_TRUE(m_Game->Wait(2.0f));
     }
 
@@ -58,6 +58,7 @@ protected:
     }
 
     HostOptions m_Device;
+    int m_FramesPerSecond = 60; ///< Of the stepped clock, from the next start.
     std::ostringstream m_Printed;
     std::optional<Playtest> m_Game;
 };

@@ -1,0 +1,81 @@
+#include "engine/core/Event.h"
+#include "engine/core/Routine.h"
+#include "engine/tween/Tweens.h"
+#include "framework/storage/StorageManager.h"
+#include "support/SavedGameTest.h"
+
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
+
+namespace
+{
+/// Bytes that the heap holds for the program now.
+size_t HeapBytes()
+{
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+/// What the engine keeps alive, read at the main menu between levels.
+struct Census
+{
+    int Objects = Scene::ObjectCount();
+    int Tweens = Tweens::Count();
+    int Routines = Routines::Count();
+    int Receivers = EventCensus::s_Receivers;
+    size_t Heap = HeapBytes();
+};
+
+class LongSession : public SavedGameTest
+{
+protected:
+    /// Plays level after level to the main menu, from a save that can buy and reach everything, and checks that the
+    /// game holds no more after the last than after the first few.
+    void PlayLevels(int i_Levels)
+    {
+        constexpr int WarmUp = 6;
+        StartGame({{"HighScoreLevel", 20}, {"Coin", 1'000'000}});
+        std::optional<Census> warm;
+        Census most;
+        for (int played = 1; played <= i_Levels; ++played)
+        {
+            const int level = RavixSDK::StorageManager::Instance()->CurrentLevel();
+            ASSERT_TRUE(Play(fmt::format("campaign {}", level + 1))) << "level " << level;
+            m_Log.clear();
+            m_Log.shrink_to_fit();
+            const Census now;
+            if (played == WarmUp)
+                warm = most = now;
+            else if (warm)
+                most = {std::max(most.Objects, now.Objects), std::max(most.Tweens, now.Tweens),
+                        std::max(most.Routines, now.Routines), std::max(most.Receivers, now.Receivers),
+                        std::max(most.Heap, now.Heap)};
+        }
+        ASSERT_TRUE(warm);
+        // Everything is for sale from the start, but a command list keeps a pool of runners as large as it has ever
+        // needed, so the first use of a move or prop adds a few objects for good.
+        EXPECT_LE(most.Objects, warm->Objects + 100);
+        EXPECT_LE(most.Tweens, warm->Tweens + 8);
+        EXPECT_LE(most.Routines, warm->Routines + 8);
+        EXPECT_LE(most.Receivers, warm->Receivers + 40);
+        EXPECT_LE(most.Heap, warm->Heap + warm->Heap / 10);
+    }
+};
+}
+
+TEST_F(LongSession, LevelAfterLevelHoldsNoMoreObjectsTweensRoutinesReceiversOrMemory)
+{
+    PlayLevels(14);
+}
+
+/// Run with --gtest_also_run_disabled_tests.
+TEST_F(LongSession, DISABLED_TwoHundredLevelsInOneProcess)
+{
+    PlayLevels(200);
+}
