@@ -34,6 +34,7 @@ void Test::addCombobs()
     if (!InstanciatedAsset || !InstanciatedAsset->GetComboTree())
         return;
     std::vector<Combo::ComboItem> steps;
+    steps.reserve(Strikes.size());
     for (Strike::Strike* strike : Strikes)
         steps.push_back(Combo::ComboItem::Create(strike, Ravix::Game::Combats::Input::eActionKey::A));
     InstanciatedAsset->GetComboTree()->SetComboList(std::move(steps));

@@ -31,8 +31,12 @@ public:
             if (!item)
                 --m_CountAll;
         }
-        if (!item && (item = m_Create()))
-            ++m_CountAll;
+        if (!item)
+        {
+            item = m_Create();
+            if (item)
+                ++m_CountAll;
+        }
         if (item && m_OnGet)
             m_OnGet(item);
         return item;

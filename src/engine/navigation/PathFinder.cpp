@@ -36,6 +36,7 @@ bool IsWellFormed(const NavPolygons& i_Ground)
 bool Load(const NavPolygons& i_Polygons, dtNavMesh& o_Mesh)
 {
     std::vector<glm::u16vec3> vertices;
+    vertices.reserve(i_Polygons.Vertices.size());
     for (const Vector3& vertex : i_Polygons.Vertices)
         vertices.emplace_back(glm::clamp(vertex, 0.0f, 65535.0f));
     std::vector<unsigned short> indices;

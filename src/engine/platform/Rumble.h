@@ -2,8 +2,9 @@
 
 #include <vector>
 
-struct _SDL_Haptic;
-struct _SDL_Joystick;
+// SDL's own names for its handles.
+struct _SDL_Haptic;   // NOLINT(bugprone-reserved-identifier)
+struct _SDL_Joystick; // NOLINT(bugprone-reserved-identifier)
 
 /// The motors of a phone, or of the game pads that are plugged in.
 class Rumble

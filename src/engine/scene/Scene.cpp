@@ -47,7 +47,9 @@ SceneObject* Scene::FindObject(std::string_view i_Path)
         SceneObject* found = nullptr;
         if (root->Name() == first)
             found = first == i_Path ? root : root->FindChild(i_Path.substr(first.size() + 1));
-        if (found || (found = root->FindDescendant(i_Path)))
+        if (!found)
+            found = root->FindDescendant(i_Path);
+        if (found)
             return found;
     }
     return nullptr;

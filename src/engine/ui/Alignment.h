@@ -21,7 +21,9 @@ BOOST_DESCRIBE_ENUM(eAlign, TopLeft, Top, TopRight, Left, Center, Right, BottomL
 /// The share of the spare room that goes to the left of the content, and below it.
 constexpr Vector2 AlignmentFractions(eAlign i_Align)
 {
-    return {float(int(i_Align) % 3) * 0.5f, 1.0f - float(int(i_Align) / 3) * 0.5f};
+    const int column = int(i_Align) % 3;
+    const int row = int(i_Align) / 3; // From the top.
+    return {float(column) * 0.5f, 1.0f - float(row) * 0.5f};
 }
 
 /// Insets are left, bottom, right, top.

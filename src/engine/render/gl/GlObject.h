@@ -1,5 +1,13 @@
 #pragma once
 
+#include <cstddef>
+
+/// A place in the bound buffer, as GL takes it where it would otherwise take a pointer to memory.
+inline const void* BufferOffset(size_t i_Bytes)
+{
+    return reinterpret_cast<const void*>(i_Bytes); // NOLINT(performance-no-int-to-ptr): GL's own convention.
+}
+
 /// Owns one named GL object. Assets outlive contexts and exist without one, so the name counts only while the
 /// context that made it is the live one.
 class GlObject

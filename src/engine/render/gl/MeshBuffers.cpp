@@ -48,8 +48,7 @@ void MeshBuffers::Draw(const MeshData& i_Data, const Submesh& i_Submesh, bool i_
     const size_t indicesPerCorner = i_IsWire ? 2 : 1;
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, i_IsWire ? m_Edges.Name() : m_Triangles.Name());
     glDrawElements(i_IsWire ? GL_LINES : GL_TRIANGLES, static_cast<GLsizei>(i_Submesh.IndexCount * indicesPerCorner),
-                   GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(i_Submesh.FirstIndex * indicesPerCorner * sizeof(uint32_t)));
+                   GL_UNSIGNED_INT, BufferOffset(i_Submesh.FirstIndex * indicesPerCorner * sizeof(uint32_t)));
 }
 
 void MeshBuffers::upload(const MeshData& i_Data)
@@ -77,7 +76,7 @@ void MeshBuffers::upload(const MeshData& i_Data)
         glBufferSubData(GL_ARRAY_BUFFER, offset, attribute.Bytes.size(), attribute.Bytes.data());
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, attribute.PartCount, attribute.Type, attribute.IsNormalized, 0,
-                              reinterpret_cast<const void*>(offset));
+                              BufferOffset(offset));
         offset += attribute.Bytes.size();
     }
     UploadIndices(m_Triangles, i_Data.Indices);

@@ -110,7 +110,7 @@ Painter::Painter() : m_SkyGrid(MakeSkyGrid())
     const auto declare = [](GLuint i_Location, GLint i_PartCount, GLenum i_Type, size_t i_Offset) {
         glEnableVertexAttribArray(i_Location);
         glVertexAttribPointer(i_Location, i_PartCount, i_Type, i_Type != GL_FLOAT, sizeof(FlatVertex),
-                              reinterpret_cast<const void*>(i_Offset));
+                              BufferOffset(i_Offset));
     };
     declare(0, 3, GL_FLOAT, offsetof(FlatVertex, Position));
     declare(1, 2, GL_FLOAT, offsetof(FlatVertex, UV));
@@ -212,7 +212,7 @@ void Painter::paintFlat(const DrawQueue::FlatDraw& i_Draw, const View& i_View)
     SetRasterState(i_Draw.Blend, i_Draw.IsDepthTested, true);
     glBindVertexArray(m_FlatLayout.Name());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(i_Draw.Batch.IndexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(i_Draw.Batch.FirstIndex * sizeof(uint32_t)));
+                   BufferOffset(i_Draw.Batch.FirstIndex * sizeof(uint32_t)));
     ++m_DrawCalls;
 }
 

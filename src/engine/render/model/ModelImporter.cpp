@@ -24,6 +24,7 @@ std::unique_ptr<Material> MakeMaterial(const GltfMaterial& i_Source)
 std::vector<Mesh*> AddMeshes(Template& o_Model, GltfDocument& o_Document)
 {
     std::vector<Material*> materials;
+    materials.reserve(o_Document.Materials.size());
     for (const GltfMaterial& material : o_Document.Materials)
         materials.push_back(o_Model.AddPart(MakeMaterial(material), material.Name));
     Material* plain = o_Model.AddPart(std::make_unique<Material>(), "Default");
@@ -32,6 +33,7 @@ std::vector<Mesh*> AddMeshes(Template& o_Model, GltfDocument& o_Document)
     for (GltfMesh& source : o_Document.Meshes)
     {
         std::vector<Handle<Material>> own;
+        own.reserve(source.Materials.size());
         for (const int index : source.Materials)
             own.emplace_back(index == -1 ? plain : materials[index]);
         meshes.push_back(o_Model.AddPart(std::make_unique<Mesh>(std::move(source.Data)), source.Name));

@@ -176,7 +176,9 @@ void TemplateLoader::shapeComponents(SceneObject& io_Object, const DataReader& i
             return DestroyNow(component);
         if (!component && IsTransformClass(*type))
             return i_Data.Error(fmt::format("the object has a {} already", io_Object.GetTransform()->ClassInfo().Name));
-        if (!component && !(component = io_Object.AddComponent(*type)))
+        if (!component)
+            component = io_Object.AddComponent(*type);
+        if (!component)
             return i_Data.Error("this class is not a component");
         m_Pending.push_back(
             {component, value.IsArray() ? &value.Items()[i] : &value, io_Object.Path() + "." + i_Class});

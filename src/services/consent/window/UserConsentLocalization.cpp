@@ -39,7 +39,7 @@ std::string UserConsentLocalization::GetLanguageIso()
     // Hebrew is listed by its older code, which is the one that phones report.
     if (parts.front() == "he")
         parts.front() = "iw";
-    const std::string code = TextPieces::Join(parts, "-");
+    std::string code = TextPieces::Join(parts, "-");
 
     if (AndroidApiVersion() < FirstLevelWithLocaleLists)
         ConsentLog::Info("Android lang: {}", code);
