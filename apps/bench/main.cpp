@@ -5,8 +5,10 @@
 #include "fighters/character/TCharacter.h"
 #include "fighters/combat/Combat.h"
 #include "fighters/states/TCharacterStateMachine.h"
+#include "framework/events/EventManager.h"
 #include "framework/settings/GameConfig.h"
 #include "framework/storage/StorageManager.h"
+#include "loadout/managers/WeaponShopManager.h"
 #include "match/CharacterManager.h"
 #include "match/stages/StageManager.h"
 
@@ -16,6 +18,7 @@
 
 using namespace Ravix::Game;
 using Characters::TCharacter;
+using Managers::EventManager;
 using Clock = std::chrono::steady_clock;
 
 namespace
@@ -35,6 +38,8 @@ struct Figures
     }
 
     std::vector<float> Milliseconds;
+    int FirstHitFrame = -1;
+    float FirstHitMilliseconds = 0; ///< The longest of the frame of the first hit and the few after it.
     int MostDrawCalls = 0;
     int QuietFrames = 0;
     uint64_t QuietAllocations = 0;
@@ -63,6 +68,16 @@ auto Activity()
     return activity;
 }
 
+/// Whether someone lost health between the two readings of `Activity`.
+template <class A>
+bool IsHit(const A& i_Before, const A& i_After)
+{
+    for (size_t i = 0; i < std::min(i_Before.size(), i_After.size()); ++i)
+        if (std::get<3>(i_After[i]) < std::get<3>(i_Before[i]))
+            return true;
+    return false;
+}
+
 bool IsPressOrRelease(const Touch& i_Touch)
 {
     return i_Touch.Phase == eTouchPhase::Began || i_Touch.IsLifted();
@@ -80,10 +95,30 @@ void KeepEveryoneStanding()
     }
 }
 
-bool StartBrawl(Playtest& io_Game, int i_Fighters)
+/// The longest of the drawn frames, from a first opening of the weapon shop until it has settled.
+float OpenShop(Playtest& io_Game)
+{
+    constexpr int SettlingFrames = 60;
+    auto* shop = Shops::Weapons::WeaponShopManager::Instance();
+    float longest = 0;
+    for (int frame = 0; frame < SettlingFrames; ++frame)
+    {
+        const Clock::time_point start = Clock::now();
+        if (frame == 0)
+            shop->OpenShop();
+        if (!io_Game.GetHost().StepAndDraw(io_Game.FrameTime()))
+            io_Game.Fail("nothing can be drawn on this machine");
+        longest = std::max(longest, MillisecondsSince(start));
+    }
+    shop->CloseShop();
+    return longest;
+}
+
+bool StartBrawl(Playtest& io_Game, int i_Fighters, float& o_ShopMilliseconds)
 {
     if (!io_Game.RunLine("until tappable Accept Button") || !io_Game.Tap("Accept Button") || !io_Game.Wait(1.0f))
         return false;
+    o_ShopMilliseconds = OpenShop(io_Game);
 
     RavixSDK::StorageManager::Instance()->SetCurrentLevel(Level);
     RavixSDK::GameConfig::Instance()->Levels.FixSpawnCount(i_Fighters - 1);
@@ -95,6 +130,9 @@ bool StartBrawl(Playtest& io_Game, int i_Fighters)
     stages->SelectStage(&*brawl);
     if (!io_Game.RunLine("until screen Screen_Gameplay"))
         return false;
+    if (const size_t spawned = Managers::CharacterManager::Instance()->AllCharacters().size();
+        spawned != static_cast<size_t>(i_Fighters))
+        return io_Game.Fail(fmt::format("the stage has room for {} fighters", spawned));
     KeepEveryoneStanding();
     return true;
 }
@@ -117,6 +155,11 @@ Figures Measure(Playtest& io_Game, FightBot& io_Bot, int i_Frames, bool i_Draw)
         const uint64_t allocations = AllocationCount() - allocationsBefore;
 
         figures.Milliseconds.push_back(milliseconds);
+        constexpr int FramesAfterHit = 3;
+        if (figures.FirstHitFrame < 0 && IsHit(activity, Activity()))
+            figures.FirstHitFrame = frame;
+        if (figures.FirstHitFrame >= 0 && frame <= figures.FirstHitFrame + FramesAfterHit)
+            figures.FirstHitMilliseconds = std::max(figures.FirstHitMilliseconds, milliseconds);
         figures.MostDrawCalls = std::max(figures.MostDrawCalls, i_Draw ? host.DrawCalls() : 0);
         if (activity == Activity() && std::ranges::none_of(Input::Touches(), IsPressOrRelease))
         {
@@ -127,6 +170,43 @@ Figures Measure(Playtest& io_Game, FightBot& io_Bot, int i_Frames, bool i_Draw)
             break;
     }
     return figures;
+}
+
+struct TakeDownWatch
+{
+    void OnTakeDown(TCharacter*, TCharacter*) { Frames = std::max(Frames, 0); }
+
+    int Frames = -1; ///< Drawn since the first take-down began.
+};
+
+/// The longest drawn frame in the two seconds after the first take-down begins, once the opponents are down to
+/// their last hit point; less than zero if none began.
+float TakeDown(Playtest& io_Game, FightBot& io_Bot)
+{
+    constexpr int MostFrames = 1800;
+    constexpr int FramesToWatch = 120;
+    const auto& fighters = Managers::CharacterManager::Instance()->AllCharacters();
+    for (size_t i = 1; i < fighters.size(); ++i)
+        if (fighters[i])
+            fighters[i]->GetCombat()->GetHealth().SetCurrentHealth(1.0f);
+
+    TakeDownWatch watch;
+    EventManager::OnCharacterTakeDown::Register(&watch, &TakeDownWatch::OnTakeDown);
+    float longest = -1.0f;
+    for (int frame = 0; frame < MostFrames && watch.Frames < FramesToWatch && !io_Game.HasFailed(); ++frame)
+    {
+        io_Bot.Act();
+        const Clock::time_point start = Clock::now();
+        if (!io_Game.GetHost().StepAndDraw(io_Game.FrameTime()))
+            io_Game.Fail("nothing can be drawn on this machine");
+        if (watch.Frames >= 0)
+        {
+            longest = std::max(longest, MillisecondsSince(start));
+            ++watch.Frames;
+        }
+    }
+    EventManager::OnCharacterTakeDown::UnRegister(&watch, &TakeDownWatch::OnTakeDown);
+    return longest;
 }
 
 float PeakMemoryMib()
@@ -143,7 +223,8 @@ int main(int i_Count, char** i_Arguments)
     HostOptions options{.World = {.IsDebugBuild = RAVIX_DEBUG_BUILD}};
     int fighters = 6;
     CommandLine commandLine("ravix-bench", "Plays a seeded brawl in the real game, and prints what it cost as JSON.");
-    commandLine.AddSize(options).AddContent(options).Add("--fighters", fighters, 2, 6, "The player and the opponents");
+    commandLine.AddSize(options).AddContent(options).Add(
+        "--fighters", fighters, 2, 32, "The player and the opponents, up to the stage's spawn points");
     if (const std::optional<int> status = commandLine.Parse(i_Count, i_Arguments))
         return *status;
 
@@ -152,11 +233,14 @@ int main(int i_Count, char** i_Arguments)
     if (game.Start())
         Measure(game, bot, 1, true);
     const float startMilliseconds = MillisecondsSince(launch);
-    if (StartBrawl(game, fighters))
+    float shopMilliseconds = 0;
+    if (StartBrawl(game, fighters, shopMilliseconds))
     {
-        Measure(game, bot, WarmUpFrames, false);
+        // Drawn, so that the first hit costs what a player would see.
+        const Figures warmUp = Measure(game, bot, WarmUpFrames, true);
         Figures simulated = Measure(game, bot, SimulatedFrames, false);
         Figures drawn = Measure(game, bot, DrawnFrames, true);
+        const float takeDownMilliseconds = TakeDown(game, bot);
         const float allocations =
             Math::SafeDivide(static_cast<float>(simulated.QuietAllocations), static_cast<float>(simulated.QuietFrames));
         Json report;
@@ -167,7 +251,10 @@ int main(int i_Count, char** i_Arguments)
             .Set("draw_calls", drawn.MostDrawCalls)
             .Set("allocations_per_quiet_frame", Rounded(allocations))
             .Set("start_ms", Rounded(startMilliseconds))
-            .Set("peak_rss_mib", Rounded(PeakMemoryMib()));
+            .Set("peak_rss_mib", Rounded(PeakMemoryMib()))
+            .Set("first_hit_ms", Rounded(warmUp.FirstHitMilliseconds))
+            .Set("take_down_ms", Rounded(takeDownMilliseconds))
+            .Set("shop_open_ms", Rounded(shopMilliseconds));
         if (!game.HasFailed())
             std::cout << report.Dump() << '\n';
     }
