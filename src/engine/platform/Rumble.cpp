@@ -43,7 +43,9 @@ void Rumble::openDevices()
     for (int i = 0; i < m_KnownPadCount; ++i)
         if (SDL_Joystick* pad = SDL_JoystickOpen(i))
             m_Pads.push_back(pad);
-    if (m_Pads.empty() && SDL_NumHaptics() > 0 && (m_Vibrator = SDL_HapticOpen(0)))
+    if (m_Pads.empty() && SDL_NumHaptics() > 0)
+        m_Vibrator = SDL_HapticOpen(0);
+    if (m_Vibrator)
         SDL_HapticRumbleInit(m_Vibrator);
 }
 

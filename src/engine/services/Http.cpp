@@ -38,7 +38,9 @@ std::optional<std::string> Http::Get(const std::string& i_Address, std::string& 
     set(CURLOPT_ERRORBUFFER, detail);
     set(CURLOPT_WRITEFUNCTION, Receive);
     set(CURLOPT_WRITEDATA, &body);
-    if (result == CURLE_OK && (result = curl_easy_perform(request.get())) == CURLE_OK)
+    if (result == CURLE_OK)
+        result = curl_easy_perform(request.get());
+    if (result == CURLE_OK)
         return body;
 
     o_Failure = body.size() > MostBytes ? "the answer is too large" : *detail ? detail : curl_easy_strerror(result);

@@ -23,7 +23,7 @@ Quaternion FromEuler(float i_X, float i_Y, float i_Z)
 Vector3 ToEuler(const Quaternion& i_Rotation)
 {
     const glm::dmat3 axes = glm::mat3_cast(glm::normalize(glm::dquat(i_Rotation)));
-    const glm::dvec3 right = axes[0], up = axes[1], forward = axes[2];
+    const glm::dvec3 &right = axes[0], &up = axes[1], &forward = axes[2];
     const double level = std::hypot(forward.x, forward.z);
     const float pitch = ToPositiveDegrees(std::atan2(-forward.y, level));
 

@@ -180,7 +180,7 @@ private:
 
     std::optional<Hit> advance(const Vector3& i_Direction, float i_Length, float i_Thinning, eAgainst i_Against)
     {
-        const std::optional<Hit> hit = cast(i_Direction, i_Length, i_Thinning, i_Against);
+        std::optional<Hit> hit = cast(i_Direction, i_Length, i_Thinning, i_Against);
         m_Result.Offset += i_Direction * (hit ? hit->Travel : i_Length);
         return hit;
     }

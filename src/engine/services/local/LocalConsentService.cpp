@@ -81,6 +81,7 @@ Routine LocalConsentService::ask(Response i_OnResponse)
     if (m_IsMediating)
     {
         std::vector<ConsentMediation> applied;
+        applied.reserve(m_Consents.size());
         for (const ServiceConsent& consent : m_Consents)
             applied.push_back({consent.Name, consent.TemplateId, true});
         MediationApplied.Raise(applied);
