@@ -22,10 +22,39 @@ size_t HeapBytes()
 #endif
 }
 
+int CountSubtree(const SceneObject& i_Object)
+{
+    int count = 1;
+    for (const SceneObject* child : i_Object.Children())
+        count += CountSubtree(*child);
+    return count;
+}
+
+/// Objects outside the pools of sequence runners.
+int GameObjects()
+{
+    int count = 0;
+    for (const SceneObject* root : Scene::Roots())
+        if (root->Flags() != eObjectFlags::HiddenAndUnsaved)
+            count += CountSubtree(*root);
+    return count;
+}
+
+/// A pool is a hidden root that holds a sequence's template and its idle or running copies.
+int LargestRunnerPool()
+{
+    int largest = 0;
+    for (const SceneObject* root : Scene::Roots())
+        if (root->Flags() == eObjectFlags::HiddenAndUnsaved)
+            largest = std::max(largest, static_cast<int>(root->Children().size()) - 1);
+    return largest;
+}
+
 /// What the engine keeps alive, read at the main menu between levels.
 struct Census
 {
-    int Objects = Scene::ObjectCount();
+    int Objects = GameObjects();
+    int Pool = LargestRunnerPool();
     int Tweens = Tweens::Count();
     int Routines = Routines::Count();
     int Receivers = EventCensus::s_Receivers;
@@ -53,14 +82,15 @@ protected:
             if (played == WarmUp)
                 warm = most = now;
             else if (warm)
-                most = {std::max(most.Objects, now.Objects), std::max(most.Tweens, now.Tweens),
-                        std::max(most.Routines, now.Routines), std::max(most.Receivers, now.Receivers),
-                        std::max(most.Heap, now.Heap)};
+                most = {std::max(most.Objects, now.Objects),     std::max(most.Pool, now.Pool),
+                        std::max(most.Tweens, now.Tweens),       std::max(most.Routines, now.Routines),
+                        std::max(most.Receivers, now.Receivers), std::max(most.Heap, now.Heap)};
         }
         ASSERT_TRUE(warm);
-        // Everything is for sale from the start, but a command list keeps a pool of runners as large as it has ever
-        // needed, so the first use of a move or prop adds a few objects for good.
-        EXPECT_LE(most.Objects, warm->Objects + 100);
+        // A sequence keeps a pool of runners as large as it has ever needed, and makes it at its first use, which
+        // can come late; so pools are only held to a size that a runner that is never given back would pass.
+        EXPECT_LE(most.Objects, warm->Objects + 40);
+        EXPECT_LE(most.Pool, 8);
         EXPECT_LE(most.Tweens, warm->Tweens + 8);
         EXPECT_LE(most.Routines, warm->Routines + 8);
         EXPECT_LE(most.Receivers, warm->Receivers + 40);
