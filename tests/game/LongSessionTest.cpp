@@ -89,11 +89,11 @@ protected:
         ASSERT_TRUE(warm);
         // A sequence keeps a pool of runners as large as it has ever needed, and makes it at its first use, which
         // can come late; so pools are only held to a size that a runner that is never given back would pass.
-        EXPECT_LE(most.Objects, warm->Objects + 40);
+        EXPECT_LE(most.Objects, warm->Objects + 20);
         EXPECT_LE(most.Pool, 8);
         EXPECT_LE(most.Tweens, warm->Tweens + 8);
         EXPECT_LE(most.Routines, warm->Routines + 8);
-        EXPECT_LE(most.Receivers, warm->Receivers + 40);
+        EXPECT_LE(most.Receivers, warm->Receivers + 8);
         EXPECT_LE(most.Heap, warm->Heap + warm->Heap / 10);
     }
 };
