@@ -29,8 +29,8 @@ TEST_F(PlayedFight, AFightIsWonAtEveryFrameRate)
     for (const int framesPerSecond : {15, 30, 60, 144})
     {
         m_FramesPerSecond = framesPerSecond;
-        StartGame({{"HighScoreLevel", 10}});
-        ASSERT_TRUE(Play("tap Stage 2\nfight skilled\nwait 3\nexpect state Finished\nexpect level 11"))
+        StartGame({{"HighScoreLevel", 5}});
+        ASSERT_TRUE(Play("tap Stage 2\nfight skilled\nwait 3\nexpect state Finished\nexpect level 6"))
             << framesPerSecond << " frames a second";
     }
 }
