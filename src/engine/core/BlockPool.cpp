@@ -27,7 +27,6 @@ struct FreeBlock
 struct Lists
 {
     FreeBlock* Heads[Classes];
-    int Idle;
     bool IsClosed;
 };
 
@@ -46,7 +45,6 @@ struct Drain
                 s_Lists.Heads[size] = block->Next;
                 ::operator delete(block);
             }
-        s_Lists.Idle = 0;
     }
 };
 
@@ -73,7 +71,6 @@ void* BlockPool::Allocate(std::size_t i_Bytes)
     {
         UNPOISON(block, (size + 1) * Step);
         lists->Heads[size] = block->Next;
-        --lists->Idle;
         return block;
     }
     return ::operator new((size + 1) * Step);
@@ -93,11 +90,5 @@ void BlockPool::Free(void* i_Block, std::size_t i_Bytes) noexcept
     auto* block = static_cast<FreeBlock*>(i_Block);
     block->Next = lists->Heads[size];
     lists->Heads[size] = block;
-    ++lists->Idle;
     POISON(block, (size + 1) * Step);
-}
-
-int BlockPool::IdleCount()
-{
-    return s_Lists.Idle;
 }

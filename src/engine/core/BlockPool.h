@@ -11,8 +11,6 @@ namespace BlockPool
 void* Allocate(std::size_t i_Bytes);
 /// i_Bytes is what was asked of `Allocate`. A block may be given back on another thread than the one that took it.
 void Free(void* i_Block, std::size_t i_Bytes) noexcept;
-/// Blocks of this thread that are free and waiting for use.
-int IdleCount();
 }
 
 /// An allocator that draws on `BlockPool`, for `std::allocate_shared`.
