@@ -261,6 +261,25 @@ TEST_F(Sequencing, RunnersDoNotPileUpAndGoWithTheirHolder)
     EXPECT_EQ(Runner::Pool->size(), 1u);
 }
 
+TEST_F(Sequencing, ATopUpReplacesOnlyTheCopiesThatRunsUsedUp)
+{
+    const Move& move = Load(R"("Do": [{"$type": "Say", "Word": "a"}], "If": ["HasTarget"])");
+    const auto readyCopies = [](const auto& i_Holder) {
+        return i_Holder.Template()->GetTransform()->Parent()->ChildCount() - 1;
+    };
+    move.Do.Run(Args());
+    move.Do.Run(Args());
+    move.If.Check(Args());
+    Step(1);
+    EXPECT_EQ(std::pair(readyCopies(move.Do), readyCopies(move.If)), std::pair(3, 1));
+
+    Runner::TopUpPools();
+    Runner::TopUpPools();
+    EXPECT_EQ(std::pair(readyCopies(move.Do), readyCopies(move.If)), std::pair(5, 1));
+    move.Do.Run(Args());
+    EXPECT_EQ(s_Said->Words, "aaa") << "a topped-up copy runs as a fresh one";
+}
+
 TEST_F(Sequencing, GettersResolveAgainstSelfAndTarget)
 {
     const Move& move =

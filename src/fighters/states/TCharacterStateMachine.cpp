@@ -9,6 +9,7 @@
 #include "fighters/settings/CharacterDataEditor.h"
 #include "fighters/states/TCharacterState.h"
 #include "framework/settings/GameConfig.h"
+#include "sequencing/runners/Runner.h"
 
 namespace Ravix::Game::Characters
 {
@@ -52,6 +53,12 @@ void TCharacterStateMachine::DisableStateMachine()
         if (state)
             state->DisableState(*this);
     m_Character->GetCombat()->GetTargets().OnChangeTarget.UnsubscribeAll(this);
+}
+
+void TCharacterStateMachine::ChangeState(int i_ID)
+{
+    Commands::Runner::TopUpPools();
+    TStateMachine::ChangeState(i_ID);
 }
 
 void TCharacterStateMachine::ToMove()

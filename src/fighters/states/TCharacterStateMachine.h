@@ -30,6 +30,11 @@ public:
     virtual void EnableStateMachine(TCharacter* i_Character);
     virtual void DisableStateMachine();
 
+    using TStateMachine::ChangeState;
+    /// Also replaces the runner copies that earlier runs used up: a frame in which an action starts or ends spends
+    /// memory anyway, and the runs of the frames between then need not.
+    void ChangeState(int i_ID) override;
+
     void ToMove();
     void ToStrike(StrikeWeapon* i_Weapon, ComboTree* i_ComboTree, int i_ComboId);
     void ToReaction(SceneObject* i_From, IReaction* i_Reaction, const ReactionInput& i_Input);

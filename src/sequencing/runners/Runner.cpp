@@ -14,6 +14,12 @@ void Runner::Restore(Runner* i_Runner)
         pool->second.Restore(i_Runner->GetSceneObject());
 }
 
+void Runner::TopUpPools()
+{
+    for (auto& [id, pool] : *Pool)
+        pool.TopUp();
+}
+
 void Runner::DestroyTemplate(const Handle<SceneObject>& i_Template)
 {
     Pool->erase(i_Template.Id());

@@ -16,6 +16,9 @@ public:
     static inline WorldLocal<std::map<int, RunnerPool>> Pool;
 
     static void Restore(Runner* i_Runner);
+    /// Replaces the copies that runs have used up, in every pool. Copying costs memory, so this is for a frame that
+    /// spends some anyway, such as one in which an action starts.
+    static void TopUpPools();
     /// Ends a template, its pool and all its copies.
     static void DestroyTemplate(const Handle<SceneObject>& i_Template);
 

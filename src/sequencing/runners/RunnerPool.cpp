@@ -5,12 +5,13 @@
 
 namespace Ravix::Commands
 {
-RunnerPool::RunnerPool(SceneObject& i_Template, int i_PrewarmCounter) : m_Template(&i_Template)
+RunnerPool::RunnerPool(SceneObject& i_Template, int i_PrewarmCounter)
+    : m_Template(&i_Template), m_PrewarmCounter(static_cast<std::size_t>(std::max(i_PrewarmCounter, 0)))
 {
     i_Template.SetActive(false);
-    for (int i = 0; i < i_PrewarmCounter; ++i)
-        m_ReadyList.emplace_back(CreateInstance());
-    m_RunningList.reserve(m_ReadyList.size());
+    m_ReadyList.reserve(m_PrewarmCounter);
+    m_RunningList.reserve(m_PrewarmCounter);
+    TopUp();
 }
 
 Runner* RunnerPool::Pick()
@@ -33,6 +34,14 @@ void RunnerPool::Restore(SceneObject* i_Copy)
     i_Copy->GetTransform()->SetLocalPose(Zero, Identity);
     i_Copy->SetActive(false);
     m_ReadyList.emplace_back(i_Copy);
+}
+
+void RunnerPool::TopUp()
+{
+    std::erase(m_ReadyList, nullptr);
+    std::erase(m_RunningList, nullptr);
+    while (m_Template && m_ReadyList.size() + m_RunningList.size() < m_PrewarmCounter)
+        m_ReadyList.emplace_back(CreateInstance());
 }
 
 SceneObject* RunnerPool::CreateInstance()

@@ -16,10 +16,13 @@ public:
     Runner* Pick();
     /// Ignores a copy that is not out.
     void Restore(SceneObject* i_Copy);
+    /// Makes copies until the pool holds its prewarm count of live ones again, so that the runs to come need not.
+    void TopUp();
     SceneObject* CreateInstance();
 
 private:
     Handle<SceneObject> m_Template;
+    std::size_t m_PrewarmCounter;
     std::vector<Handle<SceneObject>> m_ReadyList;
     std::vector<Handle<SceneObject>> m_RunningList;
 };
