@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/BlockPool.h"
 #include "engine/tween/TweenTrack.h"
 
 #include <memory>
@@ -17,6 +18,10 @@ struct TweenState : Tracked
         Handle<TweenState> Child;
         Callback<> Call;
     };
+
+    // Tweens come and go with every hit and every screen, so their memory is kept for the next ones.
+    static void* operator new(std::size_t i_Bytes) { return BlockPool::Allocate(i_Bytes); }
+    static void operator delete(void* i_Block, std::size_t i_Bytes) noexcept { BlockPool::Free(i_Block, i_Bytes); }
 
     /// The delay and every loop.
     double TotalSeconds() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/BlockPool.h"
 #include "engine/tween/Tween.h"
 
 /// What a tween changes.
@@ -7,6 +8,10 @@ class TweenTrack
 {
 public:
     virtual ~TweenTrack() = default;
+
+    /// From the blocks that ended tweens left, like the tweens themselves.
+    static void* operator new(std::size_t i_Bytes) { return BlockPool::Allocate(i_Bytes); }
+    static void operator delete(void* i_Block, std::size_t i_Bytes) noexcept { BlockPool::Free(i_Block, i_Bytes); }
 
     /// Called once, when the tween's delay ends.
     virtual void Begin([[maybe_unused]] bool i_IsRelative) {}

@@ -5,40 +5,6 @@
 
 namespace
 {
-class ValueTrack final : public TweenTrack
-{
-public:
-    ValueTrack(std::function<TweenValue()> i_Get, std::function<void(const TweenValue&)> i_Set, const Vector4& i_End)
-        : m_Get(std::move(i_Get)), m_Set(std::move(i_Set)), m_End(i_End)
-    {
-    }
-
-    void Begin(bool i_IsRelative) override
-    {
-        if (!m_Start)
-            m_Start = m_Get().Parts;
-        if (i_IsRelative)
-            m_End += *m_Start;
-    }
-
-    void Apply(float i_Progress) override
-    {
-        m_Set(i_Progress == 1.0f ? m_End : LerpUnclamped(*m_Start, m_End, i_Progress));
-    }
-
-    void SetStart(const TweenValue& i_Start) override
-    {
-        m_Start = i_Start.Parts;
-        m_Set(i_Start);
-    }
-
-private:
-    std::function<TweenValue()> m_Get;
-    std::function<void(const TweenValue&)> m_Set;
-    std::optional<Vector4> m_Start;
-    Vector4 m_End;
-};
-
 /// Sets a part of a transform's pose to `pose(start, progress)`, where the start is that part as the tween began.
 template <class Get, class Set, class Pose>
 class PoseTrack final : public TweenTrack
@@ -68,19 +34,11 @@ TweenState& Add(const Tracked* i_Target, float i_Seconds)
     return tween;
 }
 
-Tween Start(const Tracked* i_Target, float i_Seconds, std::unique_ptr<TweenTrack> i_Track)
-{
-    if (!i_Target)
-        return {};
-    TweenState& tween = Add(i_Target, i_Seconds);
-    tween.Track = std::move(i_Track);
-    return Tween(&tween);
-}
-
 template <class Get, class Set, class Pose>
 Tween StartPose(Transform* i_Target, Get i_Get, Set i_Set, float i_Seconds, Pose i_Pose)
 {
-    return Start(i_Target, i_Seconds, std::make_unique<PoseTrack<Get, Set, Pose>>(i_Target, i_Get, i_Set, i_Pose));
+    return Tweens::Start(i_Target, i_Seconds,
+                         std::make_unique<PoseTrack<Get, Set, Pose>>(i_Target, i_Get, i_Set, i_Pose));
 }
 
 Vector3 Offset(const Vector3& i_Start, const Vector3& i_By)
@@ -141,7 +99,17 @@ namespace Tweens
 Tween To(const Tracked* i_Target, std::function<TweenValue()> i_Get, std::function<void(const TweenValue&)> i_Set,
          const TweenValue& i_End, float i_Seconds)
 {
-    return Start(i_Target, i_Seconds, std::make_unique<ValueTrack>(std::move(i_Get), std::move(i_Set), i_End.Parts));
+    using Track = ValueTrack<std::function<TweenValue()>, std::function<void(const TweenValue&)>>;
+    return Start(i_Target, i_Seconds, std::make_unique<Track>(std::move(i_Get), std::move(i_Set), i_End.Parts));
+}
+
+Tween Start(const Tracked* i_Target, float i_Seconds, std::unique_ptr<TweenTrack> i_Track)
+{
+    if (!i_Target)
+        return {};
+    TweenState& tween = Add(i_Target, i_Seconds);
+    tween.Track = std::move(i_Track);
+    return Tween(&tween);
 }
 
 Tween Progress(const Tracked* i_Target, float i_Seconds, std::function<void(float)> i_Apply)

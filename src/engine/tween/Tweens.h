@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/math/Gradient.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/ValueTrack.h"
 
 #include <functional>
 #include <span>
@@ -17,6 +17,8 @@ namespace Tweens
 /// The general form: a value that is read when the tween begins, and written for as long as the target lives.
 Tween To(const Tracked* i_Target, std::function<TweenValue()> i_Get, std::function<void(const TweenValue&)> i_Set,
          const TweenValue& i_End, float i_Seconds);
+/// A tween that drives a track of the caller's own.
+Tween Start(const Tracked* i_Target, float i_Seconds, std::unique_ptr<TweenTrack> i_Track);
 /// Reports the eased progress from 0 to 1.
 Tween Progress(const Tracked* i_Target, float i_Seconds, std::function<void(float)> i_Apply);
 /// Reports a number on its way between two others.
@@ -27,9 +29,10 @@ template <class Target, class Get, class Set, class T>
 Tween Property(const Target& i_Target, Get i_Get, Set i_Set, const T& i_End, float i_Seconds)
 {
     auto* target = i_Target ? &*i_Target : nullptr;
-    return To(
-        target, [=] { return TweenValue(std::invoke(i_Get, target)); },
-        [=](const TweenValue& i_Value) { std::invoke(i_Set, target, i_Value.As<T>()); }, i_End, i_Seconds);
+    const auto get = [=] { return TweenValue(std::invoke(i_Get, target)); };
+    const auto set = [=](const TweenValue& i_Value) { std::invoke(i_Set, target, i_Value.As<T>()); };
+    using Track = ValueTrack<decltype(get), decltype(set)>;
+    return Start(target, i_Seconds, std::make_unique<Track>(get, set, TweenValue(i_End).Parts));
 }
 
 Tween Move(Transform* i_Target, const Vector3& i_End, float i_Seconds);

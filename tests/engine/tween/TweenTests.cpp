@@ -216,3 +216,18 @@ TEST_F(Tweening, AFrameOfTwoHundredTweensAndTwoHundredWaitingRoutinesAllocatesNo
     EXPECT_EQ(Tweens::Count(), 200);
     EXPECT_GT(turns, 400);
 }
+
+TEST_F(Tweening, APropertyTweenMadeAgainOnceTheLastHasEndedAllocatesNothing)
+{
+    const auto grow = [this] {
+        m_Box->SetLocalScale(One);
+        Tweens::Scale(m_Box, One * 2.0f, 0.25f);
+        Pass(0.5f);
+    };
+    grow();
+    const auto before = AllocationCount();
+    grow();
+    EXPECT_EQ(AllocationCount() - before, 0u);
+    EXPECT_EQ(m_Box->LocalScale(), One * 2.0f);
+    EXPECT_EQ(Tweens::Count(), 0);
+}
