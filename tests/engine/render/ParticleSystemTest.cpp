@@ -1,4 +1,5 @@
 #include "engine/render/particles/ParticleSystem.h"
+#include "engine/core/Allocations.h"
 
 #include "support/WorldTest.h"
 
@@ -63,4 +64,15 @@ TEST_F(ParticleSystemTest, LeavesTheGamesRandomNumbersAlone)
     SpawnSystem(R"("Rate": 100, "Speed": [1, 5])");
     Step(10);
     EXPECT_EQ(Random::Stream().NextBits(), untouched.NextBits());
+}
+
+TEST_F(ParticleSystemTest, ARunThatHasStartedEmitsWithoutAllocating)
+{
+    const ParticleSystem* system =
+        SpawnSystem(R"("Bursts": [{"Count": 5}, {"Time": 0.5, "Count": 7}], "Rate": 30, "Lifetime": 100)");
+    Step(1);
+    const auto before = AllocationCount();
+    RunFor(1.5f);
+    EXPECT_EQ(AllocationCount() - before, 0u);
+    EXPECT_EQ(system->Particles().size(), 42u);
 }

@@ -95,8 +95,17 @@ void ParticleSystem::start()
     m_Random = RandomStream(s_Seeds->NextBits());
     m_IsEmitting = m_HasPlayed = m_IsRunNew = true;
     m_RunTime = m_OwedParticles = 0.0f;
-    if (m_Settings.IsLooping)
-        m_Particles.reserve(std::clamp(m_Settings.MaxParticles, 0, MostParticles));
+    // Room for as many as can be alive at once, so that emitting needs no memory: a loop may reach the limit, a single
+    // run no more than it emits on top of those still alive.
+    auto room = static_cast<float>(m_Settings.MaxParticles);
+    if (!m_Settings.IsLooping)
+    {
+        float emitted = std::ceil(m_Settings.Rate * m_Settings.Duration);
+        for (const ParticleBurst& burst : m_Settings.Bursts)
+            emitted += static_cast<float>(burst.Count);
+        room = std::min(room, static_cast<float>(m_Particles.size()) + emitted);
+    }
+    m_Particles.reserve(static_cast<std::size_t>(std::clamp(room, 0.0f, static_cast<float>(MostParticles))));
 }
 
 void ParticleSystem::advanceRun(float i_Seconds)
