@@ -16,6 +16,10 @@ void Phases::Setup(Handle<Animator> i_Animator)
 {
     m_Animator = i_Animator;
     m_Phases = {};
+    // Room for a few controllers cross-fading at once, so that a frame with one more than before costs nothing.
+    constexpr std::size_t Room = 8;
+    for (Phase& phase : m_Phases)
+        phase.Layers.reserve(Room);
 }
 
 void Phases::Set(int i_Phase, float i_Value, float i_Weight)

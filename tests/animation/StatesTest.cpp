@@ -5,6 +5,7 @@
 #include "animation/players/PlayStateAnimation.h"
 #include "engine/animation/BodyMask.h"
 #include "engine/animation/controller/AnimatorController.h"
+#include "engine/core/Allocations.h"
 
 #include <filesystem>
 
@@ -149,6 +150,18 @@ TEST_F(StatesTest, PhasesMixTheLatestFramesRecordsWithTheFirstOnTop)
     Frames(2);
     EXPECT_NEAR(phases.Get(0), 0, Tolerance);
     EXPECT_NEAR(phases.Get(1), 0.75f, Tolerance);
+}
+
+TEST_F(StatesTest, PhasesTakeTheRecordsOfSeveralControllersWithoutAllocating)
+{
+    Phases phases;
+    phases.Setup({});
+    const auto before = AllocationCount();
+    for (int layer = 0; layer < 8; ++layer)
+        for (int phase = 0; phase < AnimationSystemUtils::PHASE_COUNT; ++phase)
+            phases.Set(phase, 0.5f, 1);
+    EXPECT_EQ(AllocationCount() - before, 0u);
+    EXPECT_NEAR(phases.Get(3), 0.5f, Tolerance);
 }
 
 TEST_F(StatesTest, TheToolsFindFoldersAndTheGameHasNone)
