@@ -30,20 +30,29 @@ public:
             m_Guard = static_cast<const Tracked*>(i_Receiver);
         if constexpr (std::is_member_function_pointer_v<F>)
         {
+            // The receiver and the function are kept here, not in a function object, so that making one costs no
+            // memory: a receiver and a member function together outgrow a function object's own room.
             identify(i_Function);
-            m_Function = [i_Receiver, i_Function](Args... i_Args) {
-                (i_Receiver->*i_Function)(std::forward<Args>(i_Args)...);
+            m_CallMember = [](const Callback& i_Self, Args... i_Args) {
+                F function;
+                std::memcpy(&function, i_Self.m_Identity.data(), sizeof(F));
+                auto* receiver = const_cast<T*>(static_cast<const T*>(i_Self.m_Receiver));
+                (receiver->*function)(std::forward<Args>(i_Args)...);
             };
         }
         else
             m_Function = std::move(i_Function);
     }
 
-    explicit operator bool() const { return m_Function && !m_Guard.IsExpired(); }
+    explicit operator bool() const { return (m_CallMember || m_Function) && !m_Guard.IsExpired(); }
 
     void operator()(Args... i_Args) const
     {
-        if (*this)
+        if (!*this)
+            return;
+        if (m_CallMember)
+            m_CallMember(*this, std::forward<Args>(i_Args)...);
+        else
             m_Function(std::forward<Args>(i_Args)...);
     }
 
@@ -67,6 +76,7 @@ private:
     }
 
     std::function<void(Args...)> m_Function;
+    void (*m_CallMember)(const Callback&, Args...) = nullptr; ///< Set instead of the function for a member function.
     const void* m_Receiver = nullptr;
     Handle<const Tracked> m_Guard;
     Identity m_Identity{};

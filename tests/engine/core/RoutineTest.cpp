@@ -143,6 +143,20 @@ TEST_F(RoutinesAndEvents, DelayedCallsOutlastDeactivationButNotCancellingOrTheir
     EXPECT_THAT(called, ElementsAre("inactive", "canceller"));
 }
 
+TEST_F(RoutinesAndEvents, ACallbackToAMemberFunctionCostsNoMemory)
+{
+    Listener listener;
+    listener.Name = 'm';
+    std::string heard;
+    const auto before = AllocationCount();
+    const Callback<std::string&> call(&listener, &Listener::Hear);
+    const Callback<std::string&> copy = call;
+    copy(heard);
+    EXPECT_EQ(AllocationCount() - before, 0u);
+    EXPECT_EQ(heard, "m");
+    EXPECT_EQ(copy, call);
+}
+
 TEST_F(RoutinesAndEvents, ARaiseCallsTheReceiversThatItBeganWithExceptThoseThatAreGone)
 {
     Event<std::string&> event;
