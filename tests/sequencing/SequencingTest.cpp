@@ -1,4 +1,5 @@
 #include "engine/animation/AnimationClip.h"
+#include "engine/core/Allocations.h"
 #include "sequencing/conditions/RunConditionsList.h"
 #include "sequencing/getters/PropertyGetPosition.h"
 #include "sequencing/getters/PropertyGetRotation.h"
@@ -278,6 +279,19 @@ TEST_F(Sequencing, ATopUpReplacesOnlyTheCopiesThatRunsUsedUp)
     EXPECT_EQ(std::pair(readyCopies(move.Do), readyCopies(move.If)), std::pair(5, 1));
     move.Do.Run(Args());
     EXPECT_EQ(s_Said->Words, "aaa") << "a topped-up copy runs as a fresh one";
+}
+
+TEST_F(Sequencing, ANamedRunOnAReadyCopyAllocatesNothing)
+{
+    const Move& move = Load(R"("Do": [{"$type": "Say"}])");
+    const RunnerConfig named("A name too long to be kept in place", RunnerLocationLocation(Up, Identity));
+    move.Do.Run(Args(), named);
+    Step(1);
+    s_Said->Times.reserve(2);
+    const auto before = AllocationCount();
+    move.Do.Run(Args(), named);
+    EXPECT_EQ(AllocationCount() - before, 0u);
+    EXPECT_EQ(s_Said->Times.size(), 2u);
 }
 
 TEST_F(Sequencing, GettersResolveAgainstSelfAndTarget)

@@ -31,18 +31,20 @@ class RunnerConfig
 public:
     static const RunnerConfig Default;
 
-    explicit RunnerConfig(std::string i_Name = {}, const RunnerLocation& i_Location = RunnerLocationNone(),
+    /// The name is read only as a run picks its copy, before the run first waits, so it need last only until then; it
+    /// is not copied, so that a run costs no memory for it.
+    explicit RunnerConfig(std::string_view i_Name = {}, const RunnerLocation& i_Location = RunnerLocationNone(),
                           std::shared_ptr<ICancellable> i_Cancellable = nullptr)
-        : m_Name(std::move(i_Name)), m_Location(i_Location), m_Cancellable(std::move(i_Cancellable))
+        : m_Name(i_Name), m_Location(i_Location), m_Cancellable(std::move(i_Cancellable))
     {
     }
 
-    std::string Name() const { return m_Name.empty() ? "Runner" : m_Name; }
+    std::string Name() const { return std::string(m_Name.empty() ? "Runner" : m_Name); }
     const RunnerLocation& Location() const { return m_Location; }
     const std::shared_ptr<ICancellable>& Cancellable() const { return m_Cancellable; }
 
 private:
-    std::string m_Name;
+    std::string_view m_Name;
     RunnerLocation m_Location;
     std::shared_ptr<ICancellable> m_Cancellable;
 };

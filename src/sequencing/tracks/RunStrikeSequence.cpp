@@ -15,7 +15,7 @@ Routine RunStrikeSequence::Run(std::string i_Name, TimeMode i_TimeMode, StrikeSp
                                Handle<AnimationClip> i_Clip, std::shared_ptr<ICancellable> i_Cancellable,
                                Args i_Args) const
 {
-    const RunnerConfig config(std::move(i_Name), RunnerLocationNone(), std::move(i_Cancellable));
+    const RunnerConfig config(i_Name, RunnerLocationNone(), std::move(i_Cancellable));
     auto* runner = RunnerStrikeSequence::Pick<RunnerStrikeSequence>(Template(), config, PREWARM_COUNTER);
     const RunnerLease lease(runner, Runner::Restore);
     if (runner)
