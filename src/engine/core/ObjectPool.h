@@ -35,7 +35,12 @@ public:
         {
             item = m_Create();
             if (item)
-                ++m_CountAll;
+            {
+                // Room for all that are out to come back, so that giving one back never allocates.
+                const auto room = static_cast<std::size_t>(std::clamp(++m_CountAll, 0, std::max(m_MaxIdle, 0)));
+                if (m_Idle.capacity() < room)
+                    m_Idle.reserve(room);
+            }
         }
         if (item && m_OnGet)
             m_OnGet(item);

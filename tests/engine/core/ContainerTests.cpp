@@ -1,3 +1,4 @@
+#include "engine/core/Allocations.h"
 #include "engine/core/Handle.h"
 #include "engine/core/ObjectPool.h"
 #include "engine/core/OrderedMap.h"
@@ -39,4 +40,19 @@ TEST(ObjectPool, HandsBackTheLatestIdleObjectAndKeepsNoMoreThanItsLimit)
     made.front().reset();
     EXPECT_EQ(pool.Get().Id(), third.Id() + 1) << "an idle object that is gone is replaced";
     EXPECT_EQ(pool.CountActive(), 2);
+}
+
+TEST(ObjectPool, TakesBackWhatItMadeWithoutAllocating)
+{
+    std::vector<Tracked> made(5);
+    int next = 0;
+    ObjectPool<Tracked*> pool([&] { return &made[next++]; }, {}, {}, {}, 1, 4);
+    std::vector<Tracked*> out;
+    for (int i = 0; i < 5; ++i)
+        out.push_back(pool.Get());
+    const auto before = AllocationCount();
+    for (Tracked* item : out)
+        pool.Release(item);
+    EXPECT_EQ(AllocationCount() - before, 0u);
+    EXPECT_EQ(pool.CountInactive(), 4);
 }
