@@ -5,6 +5,7 @@
 #include "engine/animation/graph/ClipNode.h"
 #include "engine/animation/graph/LayerMixerNode.h"
 #include "engine/animation/graph/ScriptNode.h"
+#include "engine/core/Allocations.h"
 #include "support/AnimationTest.h"
 
 namespace
@@ -183,6 +184,20 @@ TEST_F(PlayableGraphTest, ScriptsRewireAndRemoveThemselvesAndEachIsPreparedOnce)
     EXPECT_FALSE(leaver);
     EXPECT_EQ(m_Graph.NodeCount(), 4);
     EXPECT_NEAR(Head(), 0.2f, Tolerance);
+}
+
+TEST_F(PlayableGraphTest, NodesAreDestroyedWithoutAllocating)
+{
+    MixerNode& mixer = Show<MixerNode>(Still(1), Still(2));
+    Step();
+    m_Output->SetSource(nullptr);
+    const int count = m_Graph.NodeCount();
+    PlayableNode* nodes[] = {mixer.Input(0), mixer.Input(1), &mixer};
+    const auto before = AllocationCount();
+    for (PlayableNode* node : nodes)
+        m_Graph.Destroy(node);
+    EXPECT_EQ(AllocationCount() - before, 0u);
+    EXPECT_EQ(m_Graph.NodeCount(), count - 3);
 }
 
 TEST_F(PlayableGraphTest, ACycleIsRefused)

@@ -27,7 +27,11 @@ public:
     Node& Create(Args&&... i_Args)
     {
         auto node = std::make_unique<Node>(*this, std::forward<Args>(i_Args)...);
-        return static_cast<Node&>(*m_Nodes.emplace_back(std::move(node)));
+        auto& created = static_cast<Node&>(*m_Nodes.emplace_back(std::move(node)));
+        // Room for every node to be destroyed in one step, so that a step that ends some allocates nothing.
+        if (m_Destroyed.capacity() < m_Nodes.capacity())
+            m_Destroyed.reserve(m_Nodes.capacity());
+        return created;
     }
 
     /// An output that takes the place of the animator's own controller while the graph plays.
