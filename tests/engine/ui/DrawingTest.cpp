@@ -1,6 +1,7 @@
 #include "engine/core/Allocations.h"
 #include "engine/core/Files.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/gl/GlObject.h"
 #include "engine/render/texture/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTest.h"
@@ -111,6 +112,18 @@ TEST_F(UiDrawing, SpritesThatOverflowTheAtlasStillShowAndOldOnesAreDropped)
         Device().DrawOffscreen();
         EXPECT_EQ(Device().DrawCalls(), 1);
     }
+}
+
+TEST_F(UiDrawing, ImagesAndTextStillShowOnceTheGlContextHasGone)
+{
+    SpawnCanvas(R"({"Name": "It", "Image": {}, "Text": "."})");
+    Get<Image>("It").SetSprite(Sprite::Create(Bitmap(64, 64, Pixel(0, 200, 0, 255))));
+    Step();
+    EXPECT_TRUE(IsNear(Device().Screenshot(eSmoothing::OnRealGpu).At(20, 20), {0, 200, 0}));
+
+    GlObject::AbandonAll();
+    Step();
+    EXPECT_TRUE(IsNear(Device().Screenshot(eSmoothing::OnRealGpu).At(20, 20), {0, 200, 0}));
 }
 
 TEST_F(UiDrawing, TheGalleryHoldsAtEveryShapeOfScreen)

@@ -11,18 +11,39 @@ Texture* Texture::Create(Bitmap i_Pixels)
     return texture;
 }
 
+Texture* Texture::CreateUnkept(int i_Width, int i_Height)
+{
+    Texture* texture = Resources::Create<Texture>();
+    texture->m_Size = {std::max(i_Width, 0), std::max(i_Height, 0)};
+    texture->m_IsKept = false;
+    return texture;
+}
+
 void Texture::SetPixels(Bitmap i_Pixels)
 {
-    if (i_Pixels.Width() != Width() || i_Pixels.Height() != Height())
+    if (!m_IsKept || i_Pixels.Width() != Width() || i_Pixels.Height() != Height())
         m_Gpu.Release();
     m_Pixels = std::move(i_Pixels);
+    m_Size = {m_Pixels.Width(), m_Pixels.Height()};
+    m_IsKept = true;
+    m_Unsent.clear();
     markRowsChanged(0, Height());
 }
 
 void Texture::Write(int i_X, int i_Y, const Bitmap& i_Pixels)
 {
-    m_Pixels.Paste(i_Pixels, i_X, i_Y);
-    markRowsChanged(std::max(i_Y, 0), std::min(i_Y + i_Pixels.Height(), Height()));
+    if (m_IsKept)
+    {
+        m_Pixels.Paste(i_Pixels, i_X, i_Y);
+        markRowsChanged(std::max(i_Y, 0), std::min(i_Y + i_Pixels.Height(), Height()));
+    }
+    else if (i_X >= 0 && i_Y >= 0 && i_X + i_Pixels.Width() <= Width() && i_Y + i_Pixels.Height() <= Height())
+        m_Unsent.push_back({{i_X, i_Y}, i_Pixels});
+}
+
+bool Texture::IsLost() const
+{
+    return !m_IsKept && m_WasSent && !m_Gpu.Exists();
 }
 
 void Texture::Bind()
@@ -33,12 +54,17 @@ void Texture::Bind()
     {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     m_Pixels.Pixels().data());
+                     m_IsKept ? m_Pixels.Pixels().data() : nullptr);
+        m_WasSent = true;
     }
     else if (m_ChangedBegin < m_ChangedEnd && !m_Pixels.IsEmpty())
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_ChangedBegin, Width(), m_ChangedEnd - m_ChangedBegin, GL_RGBA,
                         GL_UNSIGNED_BYTE, &m_Pixels.At(0, m_ChangedBegin));
     m_ChangedBegin = m_ChangedEnd = 0;
+    for (const UnsentPart& part : m_Unsent)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, part.Corner.x, part.Corner.y, part.Pixels.Width(), part.Pixels.Height(),
+                        GL_RGBA, GL_UNSIGNED_BYTE, part.Pixels.Pixels().data());
+    m_Unsent.clear();
 
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, m_IsRepeating ? GL_REPEAT : GL_CLAMP_TO_EDGE);

@@ -9,16 +9,22 @@ class Texture : public Asset
 {
 public:
     static Texture* Create(Bitmap i_Pixels);
+    /// A clear picture that is only written in parts, and keeps none of its pixels in main memory: what is written
+    /// waits there only until the next Bind. Pixels() stays empty.
+    static Texture* CreateUnkept(int i_Width, int i_Height);
 
-    int Width() const { return m_Pixels.Width(); }
-    int Height() const { return m_Pixels.Height(); }
+    int Width() const { return m_Size.x; }
+    int Height() const { return m_Size.y; }
     Vector2 Size() const { return Vector2(Width(), Height()); }
 
     const Bitmap& Pixels() const { return m_Pixels; }
     /// Replaces the picture, and its size with it.
     void SetPixels(Bitmap i_Pixels);
-    /// Changes the part whose bottom left corner is given; only the changed rows are sent again.
+    /// Changes the part whose bottom left corner is given; only the changed rows are sent again. An unkept texture
+    /// leaves out a part that doesn't lie wholly on it.
     void Write(int i_X, int i_Y, const Bitmap& i_Pixels);
+    /// An unkept texture was sent to the GPU and that copy has gone with its GL context, along with what was written.
+    bool IsLost() const;
 
     /// Whether coordinates outside 0 to 1 tile the picture, or stop at its edge.
     bool IsRepeating() const { return m_IsRepeating; }
@@ -31,9 +37,19 @@ protected:
     void ReleaseGpuCopy() { m_Gpu.Release(); }
 
 private:
+    struct UnsentPart
+    {
+        Vector2Int Corner;
+        Bitmap Pixels;
+    };
+
     void markRowsChanged(int i_Begin, int i_End);
 
     Bitmap m_Pixels;
+    Vector2Int m_Size{0};
+    bool m_IsKept = true;
+    bool m_WasSent = false;
+    std::vector<UnsentPart> m_Unsent; ///< Of an unkept texture, in the order they were written.
     GlObject m_Gpu{GlObject::eKind::Texture};
     bool m_IsRepeating = false;
     int m_ChangedBegin = 0;

@@ -3,6 +3,8 @@
 #include "engine/render/texture/Texture.h"
 #include "engine/ui/text/FontFace.h"
 
+#include <span>
+
 namespace
 {
 constexpr int LargestPacked = UiAtlas::PageSize / 2;
@@ -55,7 +57,10 @@ void UiAtlas::BeginFrame()
 {
     if (std::exchange(m_IsFresh, false))
         m_PagesNeeded = std::max<size_t>(m_PagesInUse, 1);
-    if (m_PagesInUse <= m_PagesNeeded)
+    // The pages keep their pixels only on the GPU, so a page in use that lost its GL context must be filled again.
+    const auto inUse = std::span(m_Pages).first(m_PagesInUse);
+    const bool isLost = std::ranges::any_of(inUse, [](const Page& i_Page) { return i_Page.Picture->IsLost(); });
+    if (m_PagesInUse <= m_PagesNeeded && !isLost)
         return;
     m_Regions.clear();
     for (Page& page : m_Pages)
@@ -111,7 +116,7 @@ AtlasRegion UiAtlas::add(uint64_t i_Key, const Bitmap& i_Pixels, const Vector2& 
     for (size_t index = 0;; ++index)
     {
         if (index == m_Pages.size())
-            m_Pages.push_back({Texture::Create(Bitmap(PageSize, PageSize))});
+            m_Pages.push_back({Texture::CreateUnkept(PageSize, PageSize)});
         Page& page = m_Pages[index];
         if (const auto place = page.Packer.Add(framed.Width(), framed.Height()))
         {

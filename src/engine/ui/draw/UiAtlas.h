@@ -24,7 +24,8 @@ class UiAtlas
 public:
     static constexpr int PageSize = 2048;
 
-    /// Call before a frame's first look-up. Once the pages have spilled over, it starts afresh with what is still used.
+    /// Call before a frame's first look-up. Once the pages have spilled over, or have gone with their GL context, it
+    /// starts afresh with what is still used.
     void BeginFrame();
 
     /// A sprite that is shown much smaller than it is gets a reduced copy, which does the work of a mipmap.
