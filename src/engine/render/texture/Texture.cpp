@@ -55,6 +55,8 @@ void Texture::Bind()
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      m_IsKept ? m_Pixels.Pixels().data() : nullptr);
+        if (!m_IsKept)
+            clearOnGpu();
         m_WasSent = true;
     }
     else if (m_ChangedBegin < m_ChangedEnd && !m_Pixels.IsEmpty())
@@ -68,6 +70,16 @@ void Texture::Bind()
 
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, m_IsRepeating ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+void Texture::clearOnGpu()
+{
+    // GL leaves a new texture's texels undefined, and filtering reads a little beyond each packed part.
+    constexpr int Rows = 64;
+    const std::vector<uint8_t> clear(size_t(std::max(Width(), 0)) * Rows * 4, 0);
+    for (int y = 0; y < Height(); y += Rows)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, Width(), std::min(Rows, Height() - y), GL_RGBA, GL_UNSIGNED_BYTE,
+                        clear.data());
 }
 
 void Texture::markRowsChanged(int i_Begin, int i_End)

@@ -44,6 +44,8 @@ private:
     };
 
     void markRowsChanged(int i_Begin, int i_End);
+    /// Makes the bound copy of an unkept texture clear.
+    void clearOnGpu();
 
     Bitmap m_Pixels;
     Vector2Int m_Size{0};
