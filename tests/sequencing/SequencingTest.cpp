@@ -294,6 +294,15 @@ TEST_F(Sequencing, ANamedRunOnAReadyCopyAllocatesNothing)
     EXPECT_EQ(s_Said->Times.size(), 2u);
 }
 
+TEST_F(Sequencing, APreparedListHasItsCopiesReadyBeforeItsFirstRun)
+{
+    const Move& move = Load(R"("Do": [{"$type": "Say", "Word": "a"}])");
+    move.Do.Prepare();
+    EXPECT_EQ(move.Do.Template()->GetTransform()->Parent()->ChildCount() - 1, RunCommandList::PREWARM_COUNTER);
+    move.Do.Run(Args());
+    EXPECT_EQ(s_Said->Words, "a");
+}
+
 TEST_F(Sequencing, GettersResolveAgainstSelfAndTarget)
 {
     const Move& move =

@@ -26,6 +26,12 @@ Routine RunCommandList::Run(const Args& i_Args, const RunnerConfig& i_Config) co
     return Value().Length() == 0 ? Routine() : Run(i_Args, Template(), i_Config);
 }
 
+void RunCommandList::Prepare(const RunnerConfig& i_Config) const
+{
+    if (Value().Length() > 0)
+        RunnerCommandList::Prepare(Template(), i_Config, PREWARM_COUNTER);
+}
+
 Routine RunCommandList::Run(Args i_Args, SceneObject* i_Template, RunnerConfig i_Config)
 {
     const auto* authored = i_Template ? i_Template->GetComponent<RunnerCommandList>() : nullptr;

@@ -25,6 +25,8 @@ public:
 
     Routine Run(const Args& i_Args, const RunnerConfig& i_Config = RunnerConfig::Default) const;
     static Routine Run(Args i_Args, SceneObject* i_Template, RunnerConfig i_Config = RunnerConfig::Default);
+    /// Makes the template and the copies that runs take, so that a run in a frame that should cost nothing doesn't.
+    void Prepare(const RunnerConfig& i_Config = RunnerConfig::Default) const;
 
     std::string ToString() const;
 };

@@ -35,7 +35,7 @@ SceneObject* Runner::createTemplateObject()
     return SceneObject::Create("Template", container->GetTransform());
 }
 
-Runner* Runner::pick(SceneObject* i_Template, const RunnerConfig& i_Config, int i_PrewarmCounter)
+RunnerPool* Runner::poolOf(SceneObject* i_Template, const RunnerConfig& i_Config, int i_PrewarmCounter)
 {
     if (!i_Template)
         return nullptr;
@@ -45,7 +45,13 @@ Runner* Runner::pick(SceneObject* i_Template, const RunnerConfig& i_Config, int 
         if (SceneObject* container = i_Template->Parent())
             container->SetName(i_Config.Name());
     }
-    Runner* runner = Pool->try_emplace(i_Template->InstanceId(), *i_Template, i_PrewarmCounter).first->second.Pick();
+    return &Pool->try_emplace(i_Template->InstanceId(), *i_Template, i_PrewarmCounter).first->second;
+}
+
+Runner* Runner::pick(SceneObject* i_Template, const RunnerConfig& i_Config, int i_PrewarmCounter)
+{
+    RunnerPool* pool = poolOf(i_Template, i_Config, i_PrewarmCounter);
+    Runner* runner = pool ? pool->Pick() : nullptr;
     if (!runner)
         return nullptr;
 

@@ -27,6 +27,8 @@ public:
 protected:
     static SceneObject* createTemplateObject();
     static Runner* pick(SceneObject* i_Template, const RunnerConfig& i_Config, int i_PrewarmCounter);
+    /// The template's pool, made with its copies if it is missing; null without a template.
+    static RunnerPool* poolOf(SceneObject* i_Template, const RunnerConfig& i_Config, int i_PrewarmCounter);
 };
 
 /// `R` is the concrete runner class, in both functions.
@@ -50,6 +52,12 @@ public:
     static R* Pick(SceneObject* i_Template, const RunnerConfig& i_Config, int i_PrewarmCounter)
     {
         return dynamic_cast<R*>(pick(i_Template, i_Config, i_PrewarmCounter));
+    }
+
+    /// Makes the template's pool now, so that its first run need not.
+    static void Prepare(SceneObject* i_Template, const RunnerConfig& i_Config, int i_PrewarmCounter)
+    {
+        poolOf(i_Template, i_Config, i_PrewarmCounter);
     }
 
     T* Value() const { return m_Value.get(); }

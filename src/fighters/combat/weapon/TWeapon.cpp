@@ -25,6 +25,8 @@ void TWeapon::SetHitReaction(Reaction::Reaction* i_Reaction)
 
 Routine TWeapon::RunOnEquip(Characters::TCharacter& /*i_Character*/, const Commands::Args& i_Args) const
 {
+    // Putting a weapon away may fall in a frame that makes nothing else, such as the one in which a super ends.
+    m_OnUnequip.Prepare();
     return m_OnEquip.Run(i_Args);
 }
 
