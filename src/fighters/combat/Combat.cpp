@@ -104,14 +104,6 @@ void Combat::SetSpecialWeapon(Weapon::StrikeWeapon* i_Weapon)
     m_SpecialWeapon = i_Weapon;
 }
 
-std::vector<Combat::WeaponData> Combat::Weapons() const
-{
-    std::vector<WeaponData> weapons;
-    for (const auto& [id, weapon] : m_WeaponDic)
-        weapons.push_back(weapon);
-    return weapons;
-}
-
 bool Combat::IsEquipped(const Weapon::IWeapon* i_Weapon) const
 {
     return i_Weapon && m_WeaponDic.Contains(i_Weapon->ID().Hash());
@@ -123,6 +115,7 @@ Routine Combat::Equip(Handle<Weapon::IWeapon> i_Weapon, Handle<SceneObject> i_In
         co_return;
 
     m_WeaponDic.Set(i_Weapon->ID().Hash(), {i_Weapon, i_Instance});
+    m_PutAway.reserve(m_WeaponDic.Size()); // Here rather than when putting away, which may come in a quiet frame.
     co_await i_Weapon->RunOnEquip(*m_Character, {m_Character, i_Instance});
     OnWeaponEquipped.Raise(i_Weapon, i_Instance);
 }
@@ -148,8 +141,15 @@ Weapon::StrikeWeapon* Combat::equipOnly(Weapon::StrikeWeapon* i_Weapon)
 
 void Combat::unEquipAllWeapons()
 {
-    for (const WeaponData& weapon : Weapons())
+    // Put-away commands may equip another weapon while this walks, or put everything away again: walk a snapshot.
+    // A nested call finds the kept buffer taken and fills one of its own.
+    std::vector<WeaponData> putAway = std::move(m_PutAway);
+    for (const auto& [id, weapon] : m_WeaponDic)
+        putAway.push_back(weapon);
+    for (const WeaponData& weapon : putAway)
         Unequip(weapon.Asset);
+    putAway.clear();
+    m_PutAway = std::move(putAway);
     // What is left was destroyed while equipped, and its id would keep a new copy out.
     m_WeaponDic.Clear();
 }

@@ -49,8 +49,11 @@ public:
     Weapon::StrikeWeapon* SpecialWeapon() const { return m_SpecialWeapon; }
     void SetSpecialWeapon(Weapon::StrikeWeapon* i_Weapon);
 
-    /// A snapshot of what is equipped, oldest first.
-    std::vector<WeaponData> Weapons() const;
+    using WeaponDictionary = OrderedMap<int, WeaponData>;
+
+    /// What is equipped, oldest first, by the hash of the weapon's id. Equipping or putting away while walking it
+    /// ends the walk.
+    const WeaponDictionary& Equipped() const { return m_WeaponDic; }
     bool IsEquipped(const Weapon::IWeapon* i_Weapon) const;
 
     /// These change the equipped set at once, and raise their event when the weapon's commands have ended.
@@ -67,8 +70,6 @@ public:
     Event<> OnHit;
 
 private:
-    using WeaponDictionary = OrderedMap<int, WeaponData>;
-
     float damageOf(const Strike::Strike& i_Strike) const;
     Weapon::StrikeWeapon* equipOnly(Weapon::StrikeWeapon* i_Weapon);
     void unEquipAllWeapons();
@@ -79,6 +80,8 @@ private:
     Block::Block m_Block;
     Targets::Targets m_Targets;
     WeaponDictionary m_WeaponDic; ///< By the hash of the weapon's id.
+    /// Kept between calls of `unEquipAllWeapons`, so that putting weapons away allocates nothing once it has grown.
+    std::vector<WeaponData> m_PutAway;
     Handle<Characters::TCharacter> m_Character;
     Handle<Weapon::StrikeWeapon> m_DefaultWeapon;
     Handle<Weapon::StrikeWeapon> m_SpecialWeapon;

@@ -49,7 +49,8 @@ bool TCharacterState::updateExecutedInput(int i_PreviousID)
         return false;
 
     Combat& combat = *Character()->GetCombat();
-    for (const Combat::WeaponData& equipped : combat.Weapons())
+    // Walks the equipped set itself: the only change to it, equipping the special weapon, is followed by leaving.
+    for (const auto& [hash, equipped] : combat.Equipped())
     {
         auto* weapon = dynamic_cast<StrikeWeapon*>(equipped.Asset.Get());
         if (!weapon || !weapon->GetComboTree())
