@@ -79,7 +79,12 @@ public:
         if (Value* present = Find(i_Key))
             return *present = std::move(i_Value);
         if (m_FreeSlots.empty())
-            return m_Slots.emplace_back(Entry(i_Key, std::move(i_Value)))->second;
+        {
+            Value& added = m_Slots.emplace_back(Entry(i_Key, std::move(i_Value)))->second;
+            // Every slot may be freed, and room for that is taken while adding, so that removing never allocates.
+            m_FreeSlots.reserve(m_Slots.capacity());
+            return added;
+        }
 
         const std::size_t slot = m_FreeSlots.back();
         m_FreeSlots.pop_back();

@@ -7,6 +7,18 @@
 
 #include <memory>
 
+TEST(OrderedMap, RemovingAllocatesNothing)
+{
+    OrderedMap<int, int> map;
+    for (int key = 0; key < 5; ++key)
+        map.Set(key, key);
+    const auto before = AllocationCount();
+    for (int key = 4; key >= 0; --key)
+        map.Remove(key);
+    EXPECT_EQ(AllocationCount() - before, 0u);
+    EXPECT_TRUE(map.IsEmpty());
+}
+
 TEST(OrderedMap, KeepsAKeysPlaceAndReusesTheSlotFreedLast)
 {
     OrderedMap<char, int> map{{'a', 1}, {'b', 2}, {'c', 3}, {'d', 4}};
