@@ -17,6 +17,9 @@ public:
 
     static void Describe(Fields<Component>& i_Fields);
 
+    /// Once, as it joins its object (templates too), which allocates anyway: the moment to make room in what it
+    /// will later join, so that enabling it allocates nothing.
+    virtual void OnAttached() {}
     /// Once, when its object is first active.
     virtual void OnCreated() {}
     virtual void OnEnabled() {}

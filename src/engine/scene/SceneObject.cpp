@@ -150,6 +150,7 @@ Component* SceneObject::attach(Component* i_Component, const TypeInfo& i_Class)
     i_Component->m_Object = this;
     i_Component->m_Class = &i_Class;
     m_Components.emplace_back(i_Component);
+    i_Component->OnAttached();
     if (m_IsActive)
         i_Component->refresh();
     return result;

@@ -7,6 +7,13 @@ UiElement::~UiElement()
     leave();
 }
 
+void UiElement::OnAttached()
+{
+    // A place in its rect's list for each element that the object carries.
+    if (RectTransform* rect = GetRectTransform())
+        rect->m_Elements.reserve(rect->m_Elements.capacity() + 1);
+}
+
 void UiElement::OnEnabled()
 {
     leave();

@@ -13,6 +13,7 @@ class UiElement : public Component
 public:
     ~UiElement() override;
 
+    void OnAttached() override;
     void OnEnabled() override;
     void OnDisabled() override;
     void OnValidate() override;

@@ -1,3 +1,4 @@
+#include "engine/core/Allocations.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UiTest.h"
@@ -84,4 +85,19 @@ TEST_F(Layout, NestedFittingLayoutsSettleInOneFrame)
     EXPECT_THAT(OnScreen("Third"), IsRect(90, 780, 400, 100));
     EXPECT_THAT(OnScreen("Label"), IsRect(0, 670, 1000, 100));
     EXPECT_THAT(OnScreen("Column"), IsRect(0, 670, 1000, 330));
+}
+
+TEST_F(Layout, APanelShownForTheFirstTimeJoinsItsRectWithoutAllocating)
+{
+    // The first panel warms the lists that every panel shares.
+    SpawnCanvas(R"({"Name": "First", "Active": false, "Image": {}, "CanvasGroup": {}, "Button": {}},
+                   {"Name": "Popup", "Active": false, "Image": {}, "CanvasGroup": {}, "Button": {}})");
+    Scene::FindObject("First")->SetActive(true);
+    Step();
+    SceneObject* popup = Scene::FindObject("Popup");
+
+    const uint64_t before = AllocationCount();
+    popup->SetActive(true);
+    EXPECT_EQ(AllocationCount(), before);
+    EXPECT_EQ(Get<RectTransform>("Popup").Elements().size(), 3u);
 }
