@@ -21,7 +21,11 @@ float Limit(float i_Sample)
 }
 }
 
-AudioMixer::AudioMixer() = default;
+AudioMixer::AudioMixer()
+{
+    m_Playing.reserve(ExpectedVoices);
+}
+
 AudioMixer::~AudioMixer() = default;
 
 void AudioMixer::OpenDevice()

@@ -42,6 +42,9 @@ private:
     void followSources();
     void feedDevice();
 
+    /// Sounds that may play at once before starting another one allocates: a busy fight's blows, steps and music.
+    static constexpr std::size_t ExpectedVoices = 32;
+
     std::vector<Playing> m_Playing;
     std::unique_ptr<SoundDevice> m_Device;
     std::vector<float> m_Buffer;
