@@ -54,6 +54,8 @@ public:
     Transform* GetTransform() const { return m_Transform; }
     SceneObject* Parent() const { return m_Parent; }
     const std::vector<SceneObject*>& Children() const { return m_Children; }
+    /// Makes room for that many children, so that parenting up to that many here allocates nothing.
+    void ReserveChildren(std::size_t i_Count) { m_Children.reserve(i_Count); }
     /// By a path of direct children's names; ".." is the parent.
     SceneObject* FindChild(std::string_view i_Path) const;
     /// By name at any depth: direct children first, then depth first. With a path, by its first name.

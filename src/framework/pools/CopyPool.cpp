@@ -60,8 +60,12 @@ Handle<SceneObject> CopyPool::create()
     });
     if (copy && m_Accept && !m_Accept(*copy))
         Destroy(std::exchange(copy, nullptr));
-    if (copy)
-        m_AllItems.emplace_back(copy);
+    if (!copy)
+        return copy;
+    m_AllItems.emplace_back(copy);
+    // Room under the holder for every copy to come back at once, so that giving one back allocates nothing.
+    if (m_Holder)
+        m_Holder->GetSceneObject()->ReserveChildren(m_Holder->GetSceneObject()->Children().size() + m_AllItems.size());
     return copy;
 }
 

@@ -1,7 +1,9 @@
+#include "engine/core/Allocations.h"
 #include "engine/scene/assets/ContentFile.h"
 #include "framework/helpers/Enabler.h"
 #include "framework/helpers/Timer.h"
 #include "framework/helpers/UniqueID.h"
+#include "framework/pools/CopyPool.h"
 #include "framework/utils/AssemblyUtils.h"
 #include "support/WorldTest.h"
 
@@ -86,5 +88,21 @@ TEST_F(HelpersTest, OnlyAnUnpooledObjectWithADelayIsDestroyed)
     RunFor(0.2f);
     EXPECT_FALSE(doomed);
     EXPECT_TRUE(pooled && plain);
+}
+TEST_F(HelpersTest, CopiesGivenBackToTheirPoolAllocateNothing)
+{
+    SceneObject* shape = Spawn("{}");
+    Transform* holder = Spawn("{}")->GetTransform();
+    Transform* user = Spawn("{}")->GetTransform();
+    RavixSDK::CopyPool pool(shape, holder, 0);
+    std::vector<SceneObject*> out;
+    for (int i = 0; i < 5; ++i)
+        out.push_back(pool.Get(Zero, Identity, user));
+
+    const uint64_t before = AllocationCount();
+    for (SceneObject* copy : out)
+        pool.Release(copy);
+    EXPECT_EQ(AllocationCount(), before);
+    EXPECT_EQ(holder->GetSceneObject()->Children().size(), 5u);
 }
 }
