@@ -1,11 +1,15 @@
 #include "FightScreensTest.h"
 #include "engine/ui/Image.h"
+#include "framework/pools/PoolManager.h"
 #include "framework/screens/Screen_Transition.h"
+#include "loadout/coins/CollectableManager.h"
 #include "loadout/managers/FightCardShopManager.h"
 #include "loadout/managers/WeaponShopManager.h"
 #include "menus/leaderboard/LeaderboardItem.h"
 #include "menus/results/Screen_ItemUnlock.h"
 #include "services/ads/RVButton.h"
+
+#include <filesystem>
 
 using namespace RavixSDK;
 using namespace Ravix::Game::Shops;
@@ -48,8 +52,40 @@ protected:
 
     static int coins() { return Store::GetInt("Coin"); }
 
+    /// The save as a kill would leave it now.
+    std::string keptByAKill()
+    {
+        const std::string copy = fmt::format("{}/killed-{}", TempFolder(), ++m_Kills);
+        std::filesystem::create_directory(copy);
+        for (const auto& file : std::filesystem::directory_iterator(m_Options.DataFolder))
+            if (file.is_regular_file())
+                std::filesystem::copy_file(file.path(), copy / file.path().filename());
+        return copy;
+    }
+
+    /// Starts on a save, and gives the level and the coins that it has once the first frame has paid what was promised.
+    /// Without the whole game only the balance is there to pay.
+    std::pair<int, int> startedOn(const std::string& i_Folder, bool i_IsWholeGame)
+    {
+        m_Game.reset();
+        EndWorld();
+        m_Options.DataFolder = i_Folder;
+        if (!i_IsWholeGame)
+        {
+            Restart();
+            ::CollectableManager::Instance();
+            Step();
+            return {Store::GetInt("HighScoreLevel"), coins()};
+        }
+        m_Device.World = m_Options;
+        EXPECT_TRUE(m_Game.emplace(m_Device, m_FramesPerSecond, m_Printed).Start());
+        EXPECT_TRUE(m_Game->Wait(0.1f));
+        return {StorageManager::Instance()->CurrentLevel(), coins()};
+    }
+
     int m_Resets = 0;
     int m_Transitions = 0;
+    int m_Kills = 0;
 };
 
 /// A result screen whose leaderboard has no rows.
@@ -87,6 +123,33 @@ TEST_F(ResultScreensTest, PayTheFightMoneyOrThreeTimesThatAfterAVideo)
         play(fmt::format("until tappable {0}\ntap {0}", button));
         returnToMenu();
         EXPECT_EQ(coins() - before, each.Coins);
+    }
+}
+
+TEST_F(ResultScreensTest, AKillInAnyFrameFromTheClaimToTheLandingKeepsTheLevelAndTheCoins)
+{
+    // A video pays once its ad has closed.
+    const std::tuple<std::string_view, int> claims[] = {{"tap No Thanks Button", 300},
+                                                        {"tap Claim Button\nuntil screen Ad\nuntil closed Ad", 900}};
+    for (const auto& [claim, reward] : claims)
+    {
+        SCOPED_TRACE(claim);
+        StartGame();
+        startFight();
+        endFight(true, 2);
+        const std::pair saved{StorageManager::Instance()->CurrentLevel(), coins() + reward};
+        play(std::string(claim));
+
+        std::vector<std::string> kills{keptByAKill()};
+        while (coins() != saved.second || PoolManager::Instance()->CollectibleUI.PoolActiveCount() > 0)
+        {
+            ASSERT_TRUE(m_Game->Wait(1.0f / 60.0f));
+            kills.push_back(keptByAKill());
+        }
+        EXPECT_GT(kills.size(), 50u);
+        EXPECT_EQ(startedOn(kills[kills.size() / 2], true), saved);
+        for (const std::string& kill : kills)
+            ASSERT_EQ(startedOn(kill, false), saved) << kill;
     }
 }
 
