@@ -1,4 +1,5 @@
 #include "FightScreensTest.h"
+#include "engine/core/Files.h"
 #include "engine/ui/Image.h"
 #include "framework/pools/PoolManager.h"
 #include "framework/screens/Screen_Transition.h"
@@ -52,9 +53,15 @@ protected:
 
     static int coins() { return Store::GetInt("Coin"); }
 
-    /// The save as a kill would leave it now.
-    std::string keptByAKill()
+    /// A copy of the save as a kill would leave it now, unless it is the same as the last one: a start on the same
+    /// files is the same.
+    std::optional<std::string> keptByAKill()
     {
+        std::string bytes;
+        for (const char* file : {"/save.db", "/save.db-wal", "/save.backup.db"})
+            bytes += Files::Read(m_Options.DataFolder + file).value_or("") + '\0';
+        if (std::exchange(m_LastKept, bytes) == bytes)
+            return std::nullopt;
         const std::string copy = fmt::format("{}/killed-{}", TempFolder(), ++m_Kills);
         std::filesystem::create_directory(copy);
         for (const auto& file : std::filesystem::directory_iterator(m_Options.DataFolder))
@@ -86,6 +93,7 @@ protected:
     int m_Resets = 0;
     int m_Transitions = 0;
     int m_Kills = 0;
+    std::string m_LastKept;
 };
 
 /// A result screen whose leaderboard has no rows.
@@ -140,13 +148,17 @@ TEST_F(ResultScreensTest, AKillInAnyFrameFromTheClaimToTheLandingKeepsTheLevelAn
         const std::pair saved{StorageManager::Instance()->CurrentLevel(), coins() + reward};
         play(std::string(claim));
 
-        std::vector<std::string> kills{keptByAKill()};
-        while (coins() != saved.second || PoolManager::Instance()->CollectibleUI.PoolActiveCount() > 0)
+        std::vector<std::string> kills;
+        int frames = 0;
+        for (bool isLanded = false; !isLanded; ++frames)
         {
+            if (std::optional<std::string> kill = keptByAKill())
+                kills.push_back(*kill);
+            isLanded = coins() == saved.second && PoolManager::Instance()->CollectibleUI.PoolActiveCount() == 0;
             ASSERT_TRUE(m_Game->Wait(1.0f / 60.0f));
-            kills.push_back(keptByAKill());
         }
-        EXPECT_GT(kills.size(), 50u);
+        EXPECT_GT(frames, 60);
+        EXPECT_GT(kills.size(), 3u);
         EXPECT_EQ(startedOn(kills[kills.size() / 2], true), saved);
         for (const std::string& kill : kills)
             ASSERT_EQ(startedOn(kill, false), saved) << kill;
