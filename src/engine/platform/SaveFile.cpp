@@ -263,8 +263,10 @@ int SaveFile::openDatabase(StoreValues& o_Values)
         m_Error = Describe(result, m_Database.get());
         m_Database.reset();
         ReadUnchanged(m_Folder / BackupName, o_Values);
-        return result;
     }
+    // Only a backup that is missing or damaged lets the progress start anew.
+    if (result != SQLITE_OK && result != SQLITE_NOTFOUND && !MeansDamage(result))
+        return result;
     const bool isRestored = result == SQLITE_OK;
     if (!isRestored)
     {
