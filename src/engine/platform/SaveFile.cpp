@@ -106,11 +106,22 @@ bool MeansDamage(int i_Result)
     return i_Result == SQLITE_CORRUPT || i_Result == SQLITE_NOTADB || i_Result == SQLITE_ERROR;
 }
 
-/// What a full disk gives; there may be room later.
+/// There may be room later.
 bool MeansNoRoom(int i_Result)
 {
-    const int primary = i_Result & 0xff;
-    return primary == SQLITE_FULL || primary == SQLITE_IOERR;
+    return (i_Result & 0xff) == SQLITE_FULL;
+}
+
+bool IsNoRoom(int i_Error)
+{
+    return i_Error == ENOSPC || i_Error == EDQUOT || i_Error == EFBIG;
+}
+
+/// A write that the system refused for lack of room reads as a full disk, which SQLite reports only for short writes.
+int WithRoomKnown(int i_Result, sqlite3* i_Database)
+{
+    const bool isRefused = (i_Result & 0xff) == SQLITE_IOERR && IsNoRoom(sqlite3_system_errno(i_Database));
+    return isRefused ? SQLITE_FULL : i_Result;
 }
 
 /// SQLite's words for a failure, and the system's when it gave any.
@@ -310,7 +321,7 @@ int SaveFile::load(StoreValues& o_Values)
     if (isNew)
         run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
     sqlite3_busy_timeout(database, 0);
-    return result == SQLITE_OK ? ReadAll(database, o_Values) : result;
+    return WithRoomKnown(result == SQLITE_OK ? ReadAll(database, o_Values) : result, database);
 }
 
 int SaveFile::write(const StoreValues& i_Values, const Keys& i_Changed)
@@ -328,7 +339,7 @@ int SaveFile::write(const StoreValues& i_Values, const Keys& i_Changed)
                 ? Statement(database, "DELETE FROM prefs WHERE key = ?").Bind(1, *key).Run()
                 : Statement(database, "REPLACE INTO prefs VALUES (?, ?)").Bind(1, *key).Bind(2, entry->second).Run();
     }
-    return result == SQLITE_OK ? Statement(database, "COMMIT").Run() : result;
+    return WithRoomKnown(result == SQLITE_OK ? Statement(database, "COMMIT").Run() : result, database);
 }
 
 void SaveFile::moveAside(const char* i_Name)
@@ -356,7 +367,7 @@ int SaveFile::restoreBackup() const
         fs::rename(m_Folder / ScratchName, m_Folder / DatabaseName, error);
     }
     if (error)
-        return error == std::errc::no_space_on_device ? SQLITE_FULL : SQLITE_CANTOPEN;
+        return IsNoRoom(error.value()) ? SQLITE_FULL : SQLITE_CANTOPEN;
     Reached("backup restored");
     return SQLITE_OK;
 }

@@ -253,7 +253,7 @@ TEST_F(SavedStore, PlaysOnFromMemoryWhileTheDiskIsFullAndWritesAllOnceThereIsRoo
             Step(40);
         }
         const std::string cause =
-            "can't be saved in " + m_Options.DataFolder + " for now: disk I/O error (File too large)";
+            "can't be saved in " + m_Options.DataFolder + " for now: database or disk is full (File too large)";
         EXPECT_EQ(CountLogged(cause), 1);
         Step(30);
         EXPECT_EQ(CountLogged("Progress is saved again"), 1);
