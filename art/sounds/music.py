@@ -156,10 +156,10 @@ def menu_theme():
     sparkle = [bar if number >= 8 else [] for number, bar in enumerate(tune)]
     parts = [
         (drums(Loop(seconds), beat, 16, (0, 2, 2.5), clap, hats, fills=(7, 15)), 0.55, 0.05),
-        (play(Loop(seconds), bass, progression(chords, bounce), beat), 0.65, 0.0),
-        (play(Loop(seconds), marimba, stabs(chords, (0.5, 1.5, 2.5, 3.5), 0.3), beat), 0.45, 0.3),
+        (play(Loop(seconds), bass, progression(chords, bounce), beat), 0.6, 0.0),
+        (play(Loop(seconds), lambda n, t: marimba(n), stabs(chords, (0.5, 1.5, 2.5, 3.5), 0.3), beat), 0.24, 0.3),
         (play(Loop(seconds), square, tune, beat), 0.26, 0.35),
-        (play(Loop(seconds), glockenspiel, sparkle, beat, transpose=12), 0.35, 0.5),
+        (play(Loop(seconds), lambda n, t: glockenspiel(n, max(t, 0.8)), sparkle, beat, transpose=12), 0.3, 0.5),
     ]
     return master(parts, seconds, 1.1)
 
