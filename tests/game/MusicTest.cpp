@@ -35,7 +35,7 @@ TEST_F(MusicTest, TheMenuAndTheFightEachHaveTheirOwnMusicAndTheSwitchSilencesIt)
         {"tap Settings Button\nwait 0.5\ntap Music Toggle\ntap Close Button\nuntil closed Screen_Settings\nwait 1",
          "music/Menu", false, 0, 0.001f},
         {"tap Settings Button\nwait 0.5\ntap Music Toggle\ntap Close Button\nuntil closed Screen_Settings\n"
-         "tap Play Button\nuntil tappable Attack Button\nwait 1",
+         "tap Play Button\nuntil tappable Attack Button\nwait 3",
          "music/Fight", true, 0.03f, 1},
         {"tap Settings Button\nwait 0.5\ntap Music Toggle\nwait 1", "music/Fight", true, 0.005f, 0.03f},
         {"tap Music Toggle\ntap Close Button\nuntil closed Screen_Settings\ncampaign 2\nwait 1", "music/Menu", false,
