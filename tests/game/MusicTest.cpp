@@ -77,3 +77,22 @@ TEST_F(MusicTest, EveryLoopRunsFromItsEndIntoItsStartWithoutAClick)
         EXPECT_GT(std::abs(first) + std::abs(last), 0.0f) << name << " fades out";
     }
 }
+
+TEST_F(MusicTest, TheThemesCrossFadeWithNoSilenceBetweenThem)
+{
+    StartGame({{"HighScoreLevel", 1}});
+    ASSERT_TRUE(Play("wait 1"));
+    Listen(1);
+    const float menu = Loudness(Listen(2));
+    ASSERT_TRUE(Play("tap Play Button"));
+
+    // A fifth of a second of sound for each tenth of a second of play, through the transition and into the fight.
+    float quietest = 1.0f;
+    for (int step = 0; step < 30; ++step)
+    {
+        ASSERT_TRUE(m_Game->Wait(0.1f));
+        quietest = std::min(quietest, Loudness(Listen(0.2f)));
+    }
+    EXPECT_TRUE(SoundManager::Instance()->Music.IsPlaying(Clip("music/Fight")));
+    EXPECT_GT(quietest, menu / 3) << "no more than 10 dB down, against " << menu;
+}
