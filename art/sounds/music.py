@@ -67,11 +67,17 @@ def hat(time=0.045):
     return burst(7000, 15000, time, 0.0008)
 
 
+_hands = np.random.default_rng(3)
+
+
 def play(loop, voice, bars, beat, gain=1.0, transpose=0):
-    """Places a score's notes in a loop, each made by `voice(pitch, seconds)`."""
+    """Places a score's notes in a loop, each made by `voice(pitch, seconds)`. As a player would, it leans on the
+    downbeats and is a few milliseconds early or late."""
     for number, bar in enumerate(bars):
         for start, length, pitch in bar:
-            loop.add(voice(pitch + transpose, length * beat), (4 * number + start) * beat, gain)
+            weight = (1.0 if start % 1 == 0 else 0.85) * _hands.uniform(0.9, 1.05)
+            loop.add(voice(pitch + transpose, length * beat), (4 * number + start) * beat + _hands.normal(0, 0.004),
+                     gain * weight)
     return loop
 
 
