@@ -96,3 +96,11 @@ TEST_F(MusicTest, TheThemesCrossFadeWithNoSilenceBetweenThem)
     EXPECT_TRUE(SoundManager::Instance()->Music.IsPlaying(Clip("music/Fight")));
     EXPECT_GT(quietest, menu / 3) << "no more than 10 dB down, against " << menu;
 }
+
+TEST_F(MusicTest, AStoredMuteKeepsTheMenuSilentFromTheStart)
+{
+    StartGame({{"IsMusicMuted", 1}});
+    EXPECT_TRUE(SoundManager::Instance()->Music.IsPlaying(Clip("music/Menu")));
+    Listen(0.5f);
+    EXPECT_LT(Loudness(Listen(2)), 0.001f);
+}
