@@ -1,6 +1,6 @@
 """Exports scenes as a designer would from Blender, to try the model importer on what ordinary tools make.
 
-    blender -b --factory-startup -P tests/import/blender_scenes.py -- OUTPUT_FOLDER
+    blender -b --factory-startup -P tests/engine/render/blender_scenes.py -- OUTPUT_FOLDER
 
 Each scene is made from nothing and written with Blender's own glTF exporter; none of them is shipped.
 """
