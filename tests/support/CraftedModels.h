@@ -60,6 +60,19 @@ inline std::vector<HostileModel> HostileModels()
         "meshes":[{{"primitives":[{}]}}],"nodes":[{{"mesh":0}}]}})",
         binary.size(), primitives);
 
+    // 1,024 keys of one node, which 1,100 channels name.
+    std::string channels;
+    for (int i = 0; i < 1100; ++i)
+        channels += R"({"sampler":0,"target":{"node":0,"path":"translation"}},)";
+    channels.pop_back();
+    const std::string keys = fmt::format(
+        R"({{"asset":{{"version":"2.0"}},"buffers":[{{"byteLength":16384}}],
+        "bufferViews":[{{"buffer":0,"byteLength":4096}},{{"buffer":0,"byteOffset":4096,"byteLength":12288}}],
+        "accessors":[{{"bufferView":0,"componentType":5126,"count":1024,"type":"SCALAR","min":[0],"max":[0]}},
+                     {{"bufferView":1,"componentType":5126,"count":1024,"type":"VEC3"}}],
+        "nodes":[{{}}],"animations":[{{"channels":[{}],"samplers":[{{"input":0,"output":1}}]}}]}})",
+        channels);
+
     constexpr int Deep = 20'000;
     return {
         {"DeepExtras",
@@ -71,6 +84,7 @@ inline std::vector<HostileModel> HostileModels()
         {"ManyNodes", nodes(40'000, false), "it has 40000 nodes"},
         {"MoreNodes", nodes(200'000, false), "it has 200000 nodes"},
         {"RepeatedPrimitive", GlbFile(repeated, binary), "it has more than 1048576 triangles"},
+        {"RepeatedKeys", GlbFile(keys, std::string(16384, '\0')), "it has more than 1048576 animation keys"},
     };
 }
 

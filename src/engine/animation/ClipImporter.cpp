@@ -23,11 +23,14 @@ Keyframes<T> ReadKeys(const GltfChannel& i_Channel)
 std::vector<BoneTrack> ReadTracks(const GltfDocument& i_Document, const GltfAnimation& i_Animation)
 {
     std::vector<BoneTrack> tracks;
+    std::map<int, size_t> byBone; // Into tracks.
     for (const GltfChannel& channel : i_Animation.Channels)
     {
         const int bone = NameHash(i_Document.Nodes[channel.Node].Name);
-        const auto known = std::ranges::find(tracks, bone, &BoneTrack::Bone);
-        BoneTrack& track = known == tracks.end() ? tracks.emplace_back(BoneTrack{bone}) : *known;
+        const auto [known, isNew] = byBone.try_emplace(bone, tracks.size());
+        if (isNew)
+            tracks.push_back(BoneTrack{bone});
+        BoneTrack& track = tracks[known->second];
         if (channel.Property == GltfChannel::eProperty::Rotation)
             track.Rotation = ReadKeys<Quaternion>(channel);
         else if (channel.Property == GltfChannel::eProperty::Position)

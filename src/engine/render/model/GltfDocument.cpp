@@ -380,6 +380,10 @@ private:
     GltfChannel convertChannel(const tinygltf::AnimationChannel& i_Channel, const tinygltf::AnimationSampler& i_Keys)
     {
         GltfChannel channel{.Node = i_Channel.target_node, .IsStepped = i_Keys.interpolation == "STEP"};
+        m_Keys += Has(m_Model.accessors, i_Keys.input) ? m_Model.accessors[i_Keys.input].count : 0;
+        if (!require(m_Keys <= GltfDocument::MostKeys,
+                     fmt::format("it has more than {} animation keys", GltfDocument::MostKeys)))
+            return channel;
         Vector4 mirror(MirrorPoint, 0.0f);
         if (i_Channel.target_path == "rotation")
         {
@@ -409,6 +413,7 @@ private:
     std::vector<int> m_FirstUsers; ///< For each mesh, the first node that shows it, or -1.
     size_t m_Vertices = 0;         ///< Of the primitives counted so far.
     size_t m_Triangles = 0;
+    size_t m_Keys = 0;
 };
 
 constexpr std::string_view BinaryMagic = "glTF";
@@ -546,7 +551,8 @@ std::string Complaint(const std::string& i_Library, const Neighbours& i_Neighbou
 {
     if (std::optional<std::string> storage = UnknownStorage(i_Model))
         return *storage;
-    if (!i_Neighbours.Problem.empty())
+    // Pictures that can't be read only warn, so the neighbour's problem counts only when a buffer failed.
+    if (!i_Neighbours.Problem.empty() && i_Library.starts_with("File read error"))
         return i_Neighbours.Problem;
     if (i_Library.starts_with("\"asset\" object not found"))
         return "it gives no glTF version; only glTF 2.0 is read";

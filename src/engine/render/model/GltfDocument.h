@@ -69,6 +69,7 @@ struct GltfDocument
     static constexpr size_t MostNodes = 10'000;     ///< Each becomes a scene object.
     static constexpr size_t MostVertices = 1 << 20; ///< Of all meshes together.
     static constexpr size_t MostTriangles = 1 << 20;
+    static constexpr size_t MostKeys = 1 << 20; ///< Of all animations together.
 
     std::vector<GltfNode> Nodes;
     std::vector<GltfMesh> Meshes;

@@ -50,8 +50,8 @@ std::vector<Mesh*> AddMeshes(Template& o_Model, GltfDocument& o_Document)
     return meshes;
 }
 
-/// One object for each node, each parent made before its children, and siblings in the file's order; o_Objects is
-/// by node.
+/// One object for each node, each parent made before its children, and siblings in the order of their nodes;
+/// o_Objects is by node.
 void AddNodes(SceneObject& o_Root, const GltfDocument& i_Document, std::vector<SceneObject*>& o_Objects)
 {
     std::vector<int> waiting;
@@ -67,7 +67,9 @@ void AddNodes(SceneObject& o_Root, const GltfDocument& i_Document, std::vector<S
         SceneObject* object = o_Objects[index] = SceneObject::Create(node.Name, parent.GetTransform());
         object->GetTransform()->SetLocalPose(node.Position, node.Rotation);
         object->GetTransform()->SetLocalScale(node.Scale);
-        waiting.insert(waiting.end(), node.Children.rbegin(), node.Children.rend());
+        const size_t first = waiting.size();
+        waiting.insert(waiting.end(), node.Children.begin(), node.Children.end());
+        std::sort(waiting.begin() + first, waiting.end(), std::greater());
     }
 }
 
