@@ -182,28 +182,31 @@ TEST_F(ModelTest, AModelThatCantBeReadSaysWhyInItsOwnWords)
     draco.replace(draco.find(R"({"bufferView":0,)"), 16, "{");
     std::string damaged = OrdinaryToolModel();
     damaged.erase(damaged.find(";base64,") + 8, 4);
-    const std::pair<const char*, std::string> files[] = {
-        {"Draco.gltf", draco},
-        {"Damaged.gltf", damaged},
-        {"Alone.gltf", OrdinaryToolModel("Missing.bin")},
-        {"Outside.gltf", OrdinaryToolModel("../models/skins/Rookie.glb")},
-        {"Moves.clip.glb", GlbFile(OrdinaryToolModel())},
-        {"Old.gltf", R"({"asset": {"version": "1.0"}, "meshes": {"box": {"primitives": []}}})"},
-    };
-    const char* reasons[] = {
-        "its meshes are compressed (KHR_draco_mesh_compression), which isn't read here: export them uncompressed",
-        "a buffer's data URI is damaged",
-        "it names \"Missing.bin\", which isn't beside it",
-        "it names \"../models/skins/Rookie.glb\", which isn't beside it",
-        "holds 3; a model's file holds any number, so that \"Moves.glb#Name\" picks one",
-        "it is glTF 1.0, and only glTF 2.0 is read: export it again",
-    };
-    for (size_t i = 0; i < std::size(files); ++i)
+    const struct
     {
-        WriteContent(files[i].first, files[i].second);
-        EXPECT_EQ(Resources::Load<Asset>(files[i].first), nullptr);
-        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr(files[i].first),
-                                                                      testing::HasSubstr(reasons[i]))));
+        const char* File;
+        std::string Bytes;
+        const char* Reason;
+    } files[] = {
+        {"Draco.gltf", draco,
+         "its meshes are compressed (KHR_draco_mesh_compression), which isn't read here: export them uncompressed"},
+        {"Damaged.gltf", damaged, "a buffer's data URI is damaged"},
+        {"Strange.gltf", OrdinaryToolModel("data:application/x-strange;base64,AAAA"),
+         "a buffer's data URI is of no known kind: only base64 data can be embedded"},
+        {"Alone.gltf", OrdinaryToolModel("Missing.bin"), "it names \"Missing.bin\", which isn't beside it"},
+        {"Outside.gltf", OrdinaryToolModel("../models/skins/Rookie.glb"),
+         "it names \"../models/skins/Rookie.glb\", which isn't beside it"},
+        {"Moves.clip.glb", GlbFile(OrdinaryToolModel()),
+         "holds 3; a model's file holds any number, so that \"Moves.glb#Name\" picks one"},
+        {"Old.gltf", R"({"asset": {"version": "1.0"}, "meshes": {"box": {"primitives": []}}})",
+         "it is glTF 1.0, and only glTF 2.0 is read: export it again"},
+    };
+    for (const auto& [file, bytes, reason] : files)
+    {
+        WriteContent(file, bytes);
+        EXPECT_EQ(Resources::Load<Asset>(file), nullptr);
+        EXPECT_THAT(TakeErrors(),
+                    testing::ElementsAre(testing::AllOf(testing::HasSubstr(file), testing::HasSubstr(reason))));
     }
 }
 

@@ -432,11 +432,12 @@ bool ChunksFit(std::string_view i_Bytes)
 /// A `.glb`'s first chunk, or the whole of a `.gltf`.
 std::string_view JsonText(std::string_view i_Bytes)
 {
+    constexpr size_t LengthAt = 12;
     constexpr size_t JsonStart = 20;
     if (!i_Bytes.starts_with(BinaryMagic) || i_Bytes.size() < JsonStart)
         return i_Bytes;
     uint32_t length = 0;
-    std::memcpy(&length, &i_Bytes[JsonStart - 8], sizeof(length));
+    std::memcpy(&length, &i_Bytes[LengthAt], sizeof(length));
     return i_Bytes.substr(JsonStart, length);
 }
 
@@ -480,19 +481,23 @@ struct Neighbours
     {
         constexpr std::string_view Pictures[] = {".png", ".jpg", ".jpeg", ".webp", ".ktx2"};
         std::string lower(i_Name);
-        std::ranges::transform(lower, lower.begin(), [](char i_Each) { return std::tolower(i_Each); });
+        std::ranges::transform(lower, lower.begin(),
+                               [](unsigned char i_Each) { return static_cast<char>(std::tolower(i_Each)); });
         if (std::ranges::any_of(Pictures, [&](std::string_view i_Suffix) { return lower.ends_with(i_Suffix); }))
         {
             o_Bytes.assign(1, 0);
             return true;
         }
         std::optional<std::string> bytes;
+        std::string problem;
         if (i_Name.starts_with("data:"))
-            Problem = "a buffer's data URI is of no known kind: only base64 data can be embedded";
+            problem = "a buffer's data URI is of no known kind: only base64 data can be embedded";
         else if (!Neighbour)
-            Problem = fmt::format("it names another file, \"{}\", and can only be read alone", i_Name);
+            problem = fmt::format("it names another file, \"{}\", and can only be read alone", i_Name);
         else if (!(bytes = Neighbour(i_Name)))
-            Problem = fmt::format("it names \"{}\", which isn't beside it", i_Name);
+            problem = fmt::format("it names \"{}\", which isn't beside it", i_Name);
+        if (Problem.empty())
+            Problem = std::move(problem);
         if (!bytes)
             return false;
         o_Bytes.assign(bytes->begin(), bytes->end());
