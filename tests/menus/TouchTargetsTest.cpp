@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/HighlightMask.h"
 #include "support/SavedGameTest.h"
 
 namespace
@@ -67,6 +68,22 @@ std::vector<std::string> TooSmall(std::string_view i_Stop)
     return found;
 }
 
+/// The lessons whose bubble lies over the control that they point at.
+std::vector<std::string> CoveredByLessons(std::string_view i_Stop)
+{
+    std::vector<std::string> found;
+    for (const HighlightMask* mask : Scene::FindAll<HighlightMask>())
+    {
+        const SceneObject* hint = mask->GetSceneObject()->Parent()->FindChild("Hint");
+        if (!mask->Target() || !hint || !hint->IsActiveInHierarchy())
+            continue;
+        if (RectTransform::Of(*hint)->ScreenRect().Overlaps(mask->Target()->ScreenRect()))
+            found.push_back(
+                fmt::format("{}: {} covers {}", i_Stop, hint->Path(), mask->Target()->GetSceneObject()->Path()));
+    }
+    return found;
+}
+
 class TouchTargetsTest : public SavedGameTest
 {
 protected:
@@ -79,7 +96,7 @@ protected:
 };
 }
 
-TEST_F(TouchTargetsTest, EveryControlTakesAThumbAndEveryTextReadsAtEachShape)
+TEST_F(TouchTargetsTest, EveryControlTakesAThumbEveryTextReadsAndNoLessonHidesItsControlAtEachShape)
 {
     // From a fresh save through the first levels' windows and lessons, then every menu, shop and end of a fight.
     const struct
@@ -100,9 +117,11 @@ TEST_F(TouchTargetsTest, EveryControlTakesAThumbAndEveryTextReadsAtEachShape)
          {},
          "tap Collect Button\n until tappable Card Slot\n until closed Screen_Transition\n wait 1"},
         {"the card to tap", {}, "tap Card Slot\n until tappable Grid/Tile 5\n wait 1"},
-        {"the card to add", {}, "tap Grid/Tile 5\n until tappable Action Button/Root\n wait 1"},
+        {"the card's preview", {}, "tap Grid/Tile 5\n wait 1"},
+        {"the card to add", {}, "until tappable Action Button/Root\n wait 1"},
         {"the slot to fill", {}, "tap Action Button/Root\n until tappable Slot 3\n wait 1"},
-        {"the deck to close", {}, "tap Slot 3\n until tappable Close Button\n wait 4"},
+        {"the deck's preview", {}, "tap Slot 3\n wait 1"},
+        {"the deck to close", {}, "until tappable Close Button\n wait 3"},
         {"the shop to close", {}, "tap Close Button\n until tappable Home Slot\n wait 1"},
         {"the stage lesson", {}, "tap Home Slot\n until screen Screen_TutorialStageSelect\n wait 1"},
         {"the weapon's reveal",
@@ -116,7 +135,8 @@ TEST_F(TouchTargetsTest, EveryControlTakesAThumbAndEveryTextReadsAtEachShape)
          "Screen_Transition\n wait 1"},
         {"the weapon to tap", {}, "tap Weapon Slot\n until tappable Grid/Tile 2\n wait 1"},
         {"the info to open", {}, "tap Grid/Tile 2\n until tappable Info Button\n wait 1"},
-        {"the weapon to equip", {}, "tap Info Button\n until screen Equip Step\n wait 1"},
+        {"the weapon's preview", {}, "tap Info Button\n wait 1"},
+        {"the weapon to equip", {}, "until screen Equip Step\n wait 1"},
         {"the rating",
          {},
          "tap Action Button/Root\n until tappable Home Slot\n tap Home Slot\n until tappable Stage 1\n "
@@ -153,6 +173,8 @@ TEST_F(TouchTargetsTest, EveryControlTakesAThumbAndEveryTextReadsAtEachShape)
                 StartGame(*stop.Save);
             ASSERT_TRUE(Play(stop.Script)) << stop.Stop;
             for (std::string& each : TooSmall(stop.Stop))
+                found.push_back(std::move(each));
+            for (std::string& each : CoveredByLessons(stop.Stop))
                 found.push_back(std::move(each));
         }
         std::string list;
