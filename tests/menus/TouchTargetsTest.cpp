@@ -157,7 +157,11 @@ TEST_F(TouchTargetsTest, EveryControlTakesAThumbEveryTextReadsAndNoLessonHidesIt
         {"a paused fight", {}, "tap Settings Button\n wait 1"},
         {"a loss",
          {},
-         "tap Close Button\n until closed Screen_Settings\n fight idle\n until screen Screen_LevelFailed\n wait 4"},
+         "tap Close Button\n until closed Screen_Settings\n fight idle\n until screen Screen_LevelFailed\n wait 4\n "
+         "until tappable No Thanks Button"},
+        {"the longest leaderboard", StoreValues{{"HighScoreLevel", 30}},
+         "tap Stage 2\n until screen Screen_Gameplay\n fight idle\n until screen Screen_LevelFailed\n wait 4\n until "
+         "tappable No Thanks Button"},
     };
     const Vector2Int shapes[] = {{540, 1260}, {540, 960}, {720, 960}};
     for (const Vector2Int& shape : shapes)
