@@ -154,6 +154,7 @@ TEST_F(TouchTargetsTest, EveryControlTakesAThumbEveryTextReadsAndNoLessonHidesIt
         {"the stages", {}, "tap Close Button\n wait 1\n tap Home Slot\n wait 1"},
         {"the match making", {}, "tap Stage 1\n until screen Screen_MatchMaking\n wait 1"},
         {"a fight", {}, "until screen Screen_Gameplay\n until closed Screen_Transition\n wait 1"},
+        {"a combo", {}, "fight masher 4"},
         {"a paused fight", {}, "tap Settings Button\n wait 1"},
         {"a loss",
          {},
