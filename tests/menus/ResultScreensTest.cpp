@@ -255,6 +255,26 @@ TEST_F(ResultScreensTest, TheLeaderboardKeepsThePlayerInView)
     EXPECT_EQ(rows(), "1 2 3 4 6* ");
 }
 
+TEST_F(ResultScreensTest, NoWinnersBarsShowOverTheResults)
+{
+    const auto barsShown = [] {
+        int shown = 0;
+        for (const Fighter fighter : Ravix::Game::Managers::CharacterManager::Instance()->AllCharacters())
+            for (const char* bar : {"Health Bar", "Energy Bar"})
+                shown += fighter && fighter->GetSceneObject()->FindDescendant(bar)->IsActiveInHierarchy();
+        return shown;
+    };
+    for (const bool isWon : {true, false})
+    {
+        startFight(5, Brawl);
+        EXPECT_EQ(barsShown(), 6);
+        endFight(isWon, 0);
+        EXPECT_EQ(barsShown(), 0) << (isWon ? "won" : "lost");
+        Screen_Transition::GameReset();
+        returnToMenu();
+    }
+}
+
 TEST_F(WithoutLeaderboardRows, AFightStillEndsAndPays)
 {
     startFight(30, Brawl);
