@@ -1,9 +1,9 @@
 """Same sources, same bytes: runs a recipe with the maths pinned to what every x86-64 processor does alike.
 
 The C library and numpy pick routines for the processor at hand (fused multiply-adds, AVX-512), whose last bits differ
-from the plain ones in sin, exp, pow and the like; and a linear algebra library's sums depend on its make and its
-threads. A model's vertices are rounded, and a cut or a collapse goes one way or the other, so such a bit can move a
-vertex or change their count. Importing this module reruns the importing program so pinned, if it is not already;
+from the plain ones in sin, exp, pow and the like; a linear algebra library's sums depend on its make and its
+threads; and the software renderer compiles its shaders for the processor. A model's vertices are rounded, and a cut
+or a collapse goes one way or the other, so such a bit can move a vertex or change their count. Importing this module reruns the importing program so pinned, if it is not already;
 `pinned.py COMMAND...` runs a command so."""
 
 import os
@@ -14,7 +14,8 @@ TUNABLES = "glibc.cpu.hwcaps=-AVX2,-FMA"
 
 
 def environment():
-    pinned = {**os.environ, "GLIBC_TUNABLES": TUNABLES, "OPENBLAS_NUM_THREADS": "1", "NPY_DISABLE_CPU_FEATURES": ""}
+    pinned = {**os.environ, "GLIBC_TUNABLES": TUNABLES, "OPENBLAS_NUM_THREADS": "1", "NPY_DISABLE_CPU_FEATURES": "",
+              "GALLIUM_OVERRIDE_CPU_CAPS": "avx"}  # Leaves out AVX-512
     # Only the features that this processor has can be named.
     features = subprocess.run(
         ["/usr/bin/python3", "-c", "from numpy.core._multiarray_umath import __cpu_dispatch__ as d, __cpu_features__ as f;"
