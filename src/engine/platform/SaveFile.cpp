@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <limits>
 
 namespace fs = std::filesystem;
@@ -98,6 +100,19 @@ void ReadUnchanged(const fs::path& i_File, StoreValues& o_Values)
         sqlite3_exec(database, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK)
         ReadAll(database, o_Values);
     sqlite3_close(database);
+}
+
+/// SQLite reads a file whose header names a text encoding other than its three, but once the backup has copied
+/// it, the connection can write no more: such a header is damage. A file too short for a header is left to SQLite.
+bool NamesAKnownEncoding(const fs::path& i_File)
+{
+    std::ifstream file(i_File, std::ios::binary);
+    unsigned char header[60] = {};
+    if (!file.read(reinterpret_cast<char*>(header), sizeof header))
+        return true;
+    const std::uint32_t encoding =
+        std::uint32_t(header[56]) << 24 | std::uint32_t(header[57]) << 16 | std::uint32_t(header[58]) << 8 | header[59];
+    return encoding <= 3;
 }
 
 /// A plain error here means that the table is missing or has other columns.
@@ -313,6 +328,8 @@ int SaveFile::load(StoreValues& o_Values)
     // The lock file already keeps other copies out, and so the write-ahead log's index lives in memory instead of
     // in a file of its own, which leaves room for the save on a small disk.
     run("PRAGMA locking_mode = EXCLUSIVE");
+    if (result == SQLITE_OK && !NamesAKnownEncoding(path))
+        result = SQLITE_CORRUPT;
     if (result == SQLITE_OK)
         result = sqlite3_db_readonly(database, "main") == 1 ? SQLITE_READONLY : CheckIntegrity(database);
     // A commit then outlives the process without waiting for the disk, and stays whole even if the power fails.
@@ -376,6 +393,7 @@ bool SaveFile::fail(int i_Result)
 {
     if (i_Result == SQLITE_OK)
         return false;
+    m_IsOutOfRoom = MeansNoRoom(i_Result);
     // Without a database the reason was kept as it was closed.
     if (m_Database || m_Error.empty())
         m_Error = Describe(i_Result, m_Database.get());

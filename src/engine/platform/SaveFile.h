@@ -35,6 +35,8 @@ public:
     bool IsOpen() const;
     /// Why the last commit failed.
     const std::string& LastError() const { return m_Error; }
+    /// Whether that was for lack of room, which may pass.
+    bool IsOutOfRoom() const { return m_IsOutOfRoom; }
 
 private:
     struct Closer
@@ -56,4 +58,5 @@ private:
     int m_LockFile = -1;
     std::unique_ptr<sqlite3, Closer> m_Database;
     std::string m_Error;
+    bool m_IsOutOfRoom = false;
 };

@@ -63,9 +63,13 @@ public:
             return;
         if (m_File && !m_File->Commit(m_Values, m_Changed))
         {
-            if (!std::exchange(m_IsFailing, true))
+            if (std::exchange(m_IsFailing, true))
+                return;
+            if (m_File->IsOutOfRoom())
                 Log::Warning("Progress can't be saved in {} for now: {}. The game keeps it, and tries again.",
                              World::Options().DataFolder, m_File->LastError());
+            else
+                Log::Error("Progress can't be saved in {}: {}", World::Options().DataFolder, m_File->LastError());
             return;
         }
         if (std::exchange(m_IsFailing, false))

@@ -158,9 +158,13 @@ TEST_F(SavedStore, FallsBackOnTheBackupAndKeepsTheDamagedFile)
     const std::string whole = *Files::Read(File("save.db"));
     std::string scribbled = whole;
     std::fill(scribbled.begin() + 4096, scribbled.begin() + 8192, 'x');
+    // SQLite reads this one, but can't write it once the backup has been made from it.
+    std::string unknownEncoding = whole;
+    unknownEncoding.replace(56, 4, std::string("\x05\0\0\0", 4));
 
     int round = 0;
-    for (const std::string& damaged : {std::string("not a database at all"), scribbled, whole.substr(0, 5000), {}})
+    for (const std::string& damaged :
+         {std::string("not a database at all"), scribbled, whole.substr(0, 5000), {}, unknownEncoding})
     {
         ASSERT_TRUE(Files::Write(File("save.db"), damaged));
         Restart();
