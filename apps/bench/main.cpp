@@ -1,3 +1,4 @@
+#include "devtools/measuring/TargetOcclusion.h"
 #include "devtools/playing/FightBot.h"
 #include "engine/core/Allocations.h"
 #include "engine/host/CommandLine.h"
@@ -137,7 +138,7 @@ bool StartBrawl(Playtest& io_Game, int i_Fighters, float& o_ShopMilliseconds)
     return true;
 }
 
-Figures Measure(Playtest& io_Game, FightBot& io_Bot, int i_Frames, bool i_Draw)
+Figures Measure(Playtest& io_Game, FightBot& io_Bot, int i_Frames, bool i_Draw, TargetOcclusion* io_Occlusion = nullptr)
 {
     Figures figures;
     Host& host = io_Game.GetHost();
@@ -153,6 +154,8 @@ Figures Measure(Playtest& io_Game, FightBot& io_Bot, int i_Frames, bool i_Draw)
             io_Game.Fail("nothing can be drawn on this machine");
         const float milliseconds = MillisecondsSince(start);
         const uint64_t allocations = AllocationCount() - allocationsBefore;
+        if (io_Occlusion)
+            io_Occlusion->Sample();
 
         figures.Milliseconds.push_back(milliseconds);
         constexpr int FramesAfterHit = 3;
@@ -239,7 +242,8 @@ int main(int i_Count, char** i_Arguments)
         // Drawn, so that the first hit costs what a player would see.
         const Figures warmUp = Measure(game, bot, WarmUpFrames, true);
         Figures simulated = Measure(game, bot, SimulatedFrames, false);
-        Figures drawn = Measure(game, bot, DrawnFrames, true);
+        TargetOcclusion occlusion;
+        Figures drawn = Measure(game, bot, DrawnFrames, true, &occlusion);
         const float takeDownMilliseconds = TakeDown(game, bot);
         const float allocations =
             Math::SafeDivide(static_cast<float>(simulated.QuietAllocations), static_cast<float>(simulated.QuietFrames));
@@ -254,7 +258,9 @@ int main(int i_Count, char** i_Arguments)
             .Set("peak_rss_mib", Rounded(PeakMemoryMib()))
             .Set("first_hit_ms", Rounded(warmUp.FirstHitMilliseconds))
             .Set("take_down_ms", Rounded(takeDownMilliseconds))
-            .Set("shop_open_ms", Rounded(shopMilliseconds));
+            .Set("shop_open_ms", Rounded(shopMilliseconds))
+            .Set("occluded_p50", Rounded(occlusion.Percentile(50)))
+            .Set("occluded_p95", Rounded(occlusion.Percentile(95)));
         if (!game.HasFailed())
             std::cout << report.Dump() << '\n';
     }

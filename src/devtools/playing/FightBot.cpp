@@ -114,7 +114,8 @@ void FightBot::outwit(TCharacter& i_Player, const TCharacter& i_Opponent)
         steer(AngleAxis(75.0f, Up) * Between(*threat, i_Player));
         tap<UIs::RollButton>();
     }
-    else if (combat.GetSuper().CanUseSuper() && distance < StrikingRange && isOpen && i_Opponent.IsAlive())
+    else if (combat.GetSuper().CanUseSuper() && i_Player.StateMachine()->ValidateSuper() && distance < StrikingRange &&
+             isOpen && i_Opponent.IsAlive())
     {
         steer(Between(i_Player, i_Opponent));
         tap<UIs::SpecialButton>();

@@ -8,6 +8,7 @@
 #include "fighters/combat/weapon/StrikeWeapon.h"
 #include "fighters/settings/CharacterDataEditor.h"
 #include "fighters/states/TCharacterState.h"
+#include "fighters/states/TStrikeState.h"
 #include "framework/settings/GameConfig.h"
 #include "sequencing/runners/Runner.h"
 
@@ -100,7 +101,15 @@ void TCharacterStateMachine::ToRoll()
 
 bool TCharacterStateMachine::ValidateSuper() const
 {
-    return !(IsInState(StateMachineUtils::Strike_State) && m_Strike && m_Strike->IsKnockDown());
+    // The meter is spent as the super starts, and the super ends on the first late frame that finds no strike: a
+    // press left waiting out a reaction, a roll or a wind-up would have emptied it for nothing.
+    if (!m_Character->IsAlive())
+        return false;
+    if (const auto* strike = dynamic_cast<const TStrikeState*>(Current());
+        strike && IsInState(StateMachineUtils::Strike_State))
+        return !(m_Strike && m_Strike->IsKnockDown()) && strike->Phase() == eStrikePhase::Recovery &&
+               strike->CanCancel();
+    return IsInState(StateMachineUtils::Move_State) && m_Character->GetCombat()->GetEnergy().CanUseEnergy();
 }
 
 eStrikePhase TCharacterStateMachine::Phase() const

@@ -46,7 +46,8 @@ public:
     void InputExecute(eActionKey i_Key) { m_Input->InputExecute(i_Key); }
     void CancelInput() { m_Input->Cancel(); }
 
-    /// A super may start, unless a knock-down strike is playing.
+    /// A super may start where its first strike begins at once: in the move state with energy left, or in a
+    /// strike's recovery once it can be cancelled, unless that strike knocks down.
     bool ValidateSuper() const;
     eStrikePhase Phase() const;
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Layers.h"
 #include "fighters/combat/hitbox/IHitable.h"
+#include "fighters/pilots/PlayerLogic.h"
 #include "fighters/settings/AIDataVariableEditor.h"
 #include "fighters/settings/TutorialVariableEditor.h"
 #include "support/DuelTest.h"
@@ -269,6 +270,61 @@ TEST_F(Striking, ASuperCantBeInterruptedAndEmptiesTheMeter)
     EXPECT_EQ(HealthLost(m_Player), 0.0f);
     EXPECT_EQ(HealthLost(m_Opponent), GamePlay().Weapons->GetStats("Gauntlet").Damage);
     EXPECT_LT(meter.CurrentValue(), 1.0f);
+}
+
+TEST_F(Striking, ASuperWaitsForItsFirstStrikeAndSpendsTheMeterOnlyWhenItBegins)
+{
+    struct Case
+    {
+        const char* Moment;
+        std::function<bool()> Reach;
+    };
+    const Case cases[] = {
+        {"in a reaction",
+         [this] {
+             return MashUntil(m_Opponent, [&] { return !m_Blows.empty(); }) && IsIn(m_Player, Action::Reaction_State);
+         }},
+        {"in a roll",
+         [this] {
+             m_Player->StateMachine()->ToRoll();
+             Step();
+             return IsIn(m_Player, Action::Roll_State);
+         }},
+        {"in a strike's wind-up",
+         [this] {
+             Press(m_Player);
+             Step();
+             return m_Player->StateMachine()->Phase() == eStrikePhase::Anticipation;
+         }},
+        {"out of energy",
+         [this] {
+             m_Player->GetCombat()->GetEnergy().SetCurrentEnergy(0.0f);
+             return true;
+         }},
+    };
+    for (const Case& each : cases)
+    {
+        Begin({});
+        auto& meter = m_Player->GetCombat()->GetSuper();
+        meter.SetCurrentValue(100.0f);
+        ASSERT_TRUE(each.Reach()) << each.Moment;
+        auto& buttons = dynamic_cast<Entities::Characters::Players::PlayerLogic&>(*m_Player->Logic());
+        buttons.OnSpecial();
+        Step();
+        EXPECT_FALSE(m_Player->GetSuperHandler().InUse()) << each.Moment;
+        EXPECT_EQ(meter.CurrentValue(), 100.0f) << each.Moment;
+
+        // Held, the button starts the super as soon as its first strike can begin, which then plays out unhurt.
+        ASSERT_TRUE(RunUntil([&] { return buttons.OnSpecial(), m_Player->GetSuperHandler().InUse(); })) << each.Moment;
+        Step();
+        EXPECT_EQ(m_Player->StateMachine()->Weapon(), m_Player->GetCombat()->SpecialWeapon()) << each.Moment;
+        const float healthBefore = HealthLost(m_Player);
+        const float opponentBefore = HealthLost(m_Opponent);
+        ASSERT_TRUE(MashUntil(m_Opponent, [&] { return !m_Player->GetSuperHandler().InUse(); })) << each.Moment;
+        EXPECT_EQ(HealthLost(m_Player), healthBefore) << each.Moment;
+        EXPECT_GT(HealthLost(m_Opponent), opponentBefore) << each.Moment;
+        EXPECT_LT(meter.CurrentValue(), 1.0f) << each.Moment;
+    }
 }
 
 TEST_F(Striking, TheLastHitStunsAndATakeDownThenLinesBothUpAndKills)
