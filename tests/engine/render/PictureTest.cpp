@@ -25,6 +25,14 @@ protected:
                 bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
         return bytes;
     }
+
+    /// A small picture whose last data chunk claims 1.5 GB.
+    std::string Overclaiming()
+    {
+        std::string bytes = PngBytes(2, 2);
+        bytes.resize(bytes.size() - 12);
+        return bytes + std::string("\x5d\0\0\0IDAT\xae\x42\x60\x82", 12);
+    }
 };
 }
 
@@ -41,6 +49,7 @@ TEST_F(PictureTest, APictureTooLargeToDrawIsRefusedWithItsSizeBeforeItIsUnpacked
         {"Crowded.png", Claiming(4001, 4000), "4001x4000 pixels"},
         {"Hollow.png", Claiming(4000, 4000), "can't hold 4000x4000 pixels"},
         {"Endless.png", Claiming(65535, 65535), "65535x65535 pixels"},
+        {"Overclaiming.png", Overclaiming(), "runs past the end of the file"},
     };
     for (const auto& each : cases)
     {

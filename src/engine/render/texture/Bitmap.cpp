@@ -24,6 +24,7 @@ struct PngHeader
     int64_t Height = 0;
     int64_t PixelBits = 0;
     int64_t PackedBytes = 0; ///< Of all the compressed data chunks.
+    bool IsCut = false;      ///< A chunk claims more bytes than follow it.
 
     /// Of the rows, each with its filter byte, as they leave the inflater.
     int64_t UnpackedBytes() const { return Height * (1 + (Width * PixelBits + 7) / 8); }
@@ -63,6 +64,11 @@ std::optional<PngHeader> ReadHeader(std::string_view i_Bytes)
     {
         const int64_t length = ReadBigEndian(i_Bytes, at);
         const std::string_view type = i_Bytes.substr(at + 4, 4);
+        if (at + ChunkFrame + static_cast<size_t>(length) > i_Bytes.size())
+        {
+            header.IsCut = true;
+            break;
+        }
         if (type == "IDAT")
             header.PackedBytes += length;
         if (type == "IEND")
@@ -81,7 +87,10 @@ std::optional<std::string> Refusal(std::string_view i_Bytes)
     if (std::max(header->Width, header->Height) > LargestSide || header->Width * header->Height > MostPixels)
         return fmt::format("is a picture of {}x{} pixels, larger than {} on a side or {} megapixels", header->Width,
                            header->Height, LargestSide, MostPixels / 1'000'000);
-    // The inflater would otherwise grow its buffer for pixels that the file can't hold.
+    // The library would otherwise make room for all that a chunk claims, and its inflater for all that the header
+    // does, before it finds that the file holds less.
+    if (header->IsCut)
+        return "is a damaged picture: a chunk runs past the end of the file";
     if (header->PackedBytes * MostInflation < header->UnpackedBytes())
         return fmt::format("is a damaged picture: {} bytes of data can't hold {}x{} pixels", header->PackedBytes,
                            header->Width, header->Height);
