@@ -7,6 +7,10 @@
 
 struct HostOptions
 {
+    /// The densest screen and the largest notch, in pixels, that the options take.
+    static constexpr int MostDpi = 2000;
+    static constexpr int MostNotch = 500;
+
     WorldOptions World;
     std::optional<Vector2Int> Size; ///< Without one a window fits the screen, and any other host is 540 by 960.
     std::optional<float> Dpi;
