@@ -34,6 +34,12 @@ int main(int i_Count, char** i_Arguments)
         .Add("script", script, "The script's file, or - for standard input");
     if (const std::optional<int> status = commandLine.Parse(i_Count, i_Arguments))
         return *status;
+    // A notch as tall as the screen would leave nothing to play on.
+    if (options.Notch >= options.Size.value_or(HostOptions::DefaultSize).y)
+    {
+        fmt::print(stderr, "--notch: {} leaves nothing of the screen's height\n", options.Notch);
+        return 2;
+    }
 
     std::ifstream file;
     if (script != "-")

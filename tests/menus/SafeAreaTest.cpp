@@ -116,7 +116,8 @@ TEST_F(SafeAreaInGame, AtTheExtremesThatTheOptionsTakeEveryControlStaysInTheSafe
     } cases[] = {{{400, 900}, std::nullopt, 500},
                  {{1080, 1920}, 2000.0f, 0},
                  {{400, 900}, 2000.0f, 500},
-                 {{768, 1024}, 2000.0f, 500}};
+                 {{768, 1024}, 2000.0f, 500},
+                 {{16, 540}, 2000.0f, 500}};
     for (const auto& each : cases)
     {
         m_Device.Size = each.Size;
@@ -128,7 +129,7 @@ TEST_F(SafeAreaInGame, AtTheExtremesThatTheOptionsTakeEveryControlStaysInTheSafe
         ASSERT_TRUE(Play("campaign 2\nuntil screen Ad Banner\nwait 0.2")) << device;
 
         const float banner = RectTransform::Of(*UiProbe::Find("Ad Banner/Strip"))->ScreenRect().height;
-        EXPECT_LE(banner, 0.1f * float(each.Size.y) + 0.5f) << device;
+        EXPECT_LE(banner, 0.1f * Screen::SafeArea().height + 0.5f) << device;
         // Within half a pixel, for rounding.
         const Rect reach = Rect::FromMinMax(Screen::SafeArea().Min() + Vector2(0.0f, banner), Screen::SafeArea().Max())
                                .Expanded(Vector2(0.5f));

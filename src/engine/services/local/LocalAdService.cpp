@@ -24,10 +24,10 @@ void LocalAdService::ShowMediationDebugger()
 
 float LocalAdService::AdaptiveBannerHeight() const
 {
-    // A dense screen would otherwise give most of its height to the banner.
+    // A dense screen, or a deep notch, would otherwise leave most of what can be seen to the banner.
     constexpr float UsualHeight = 50.0f;
     constexpr float MostShare = 0.1f;
-    return std::min(UsualHeight, MostShare * Screen::Height() / ScreenDensity());
+    return std::min(UsualHeight, MostShare * Screen::SafeArea().height / ScreenDensity());
 }
 
 float LocalAdService::ScreenDensity() const
