@@ -26,12 +26,12 @@ protected:
         return bytes;
     }
 
-    /// A small picture whose last data chunk claims 1.5 GB.
-    std::string Overclaiming()
+    /// A small picture whose last data chunk claims 1.5 GB, and is cut after as many of its own bytes.
+    std::string Overclaiming(size_t i_Kept)
     {
         std::string bytes = PngBytes(2, 2);
         bytes.resize(bytes.size() - 12);
-        return bytes + std::string("\x5d\0\0\0IDAT\xae\x42\x60\x82", 12);
+        return bytes + std::string("\x5d\0\0\0IDAT\xae\x42\x60\x82", i_Kept);
     }
 };
 }
@@ -49,7 +49,8 @@ TEST_F(PictureTest, APictureTooLargeToDrawIsRefusedWithItsSizeBeforeItIsUnpacked
         {"Crowded.png", Claiming(4001, 4000), "4001x4000 pixels"},
         {"Hollow.png", Claiming(4000, 4000), "can't hold 4000x4000 pixels"},
         {"Endless.png", Claiming(65535, 65535), "65535x65535 pixels"},
-        {"Overclaiming.png", Overclaiming(), "runs past the end of the file"},
+        {"Overclaiming.png", Overclaiming(12), "runs past the end of the file"},
+        {"Cut.png", Overclaiming(8), "runs past the end of the file"},
     };
     for (const auto& each : cases)
     {

@@ -60,7 +60,8 @@ std::optional<PngHeader> ReadHeader(std::string_view i_Bytes)
     header.Width = ReadBigEndian(i_Bytes, fields);
     header.Height = ReadBigEndian(i_Bytes, fields + 4);
     header.PixelBits = Channels[colourType] * bitDepth;
-    for (size_t at = HeaderAt; at + ChunkFrame <= i_Bytes.size();)
+    // The library takes a chunk once its length and type are there, so a chunk begins with those 8 bytes.
+    for (size_t at = HeaderAt; at + 8 <= i_Bytes.size();)
     {
         const int64_t length = ReadBigEndian(i_Bytes, at);
         const std::string_view type = i_Bytes.substr(at + 4, 4);
