@@ -27,13 +27,19 @@ int main(int i_Count, char** i_Arguments)
     commandLine.AddGameOptions(options)
         .AddContent(options)
         .AddDpi(options)
-        .Add("--notch", options.Notch, 0, 500, "Pixels at the top of the screen that a notch takes")
+        .Add("--notch", options.Notch, 0, HostOptions::MostNotch, "Pixels at the top of the screen that a notch takes")
         .AddFlag("--debug-build", options.World.IsDebugBuild, "Count as a debug build")
         .Add("--fps", frameRate, 5, 1000, "Frames to a second of the stepped clock")
         .Add("--video-quality", videoQuality, 0, VideoEncoder::BestQuality, "Of recordings: less makes smaller files")
         .Add("script", script, "The script's file, or - for standard input");
     if (const std::optional<int> status = commandLine.Parse(i_Count, i_Arguments))
         return *status;
+    // A notch as tall as the screen would leave nothing to play on.
+    if (options.Notch >= options.Size.value_or(HostOptions::DefaultSize).y)
+    {
+        fmt::print(stderr, "--notch: {} leaves nothing of the screen's height\n", options.Notch);
+        return 2;
+    }
 
     std::ifstream file;
     if (script != "-")

@@ -22,15 +22,20 @@ size_t HeapBytes()
 #endif
 }
 
+/// Where the pool manager keeps a pool of copies of each effect that has played.
+constexpr std::string_view EffectPools = "Runtime Pool Container";
+
+/// Leaves out the effect pools.
 int CountSubtree(const SceneObject& i_Object)
 {
     int count = 1;
     for (const SceneObject* child : i_Object.Children())
-        count += CountSubtree(*child);
+        if (child->Name() != EffectPools)
+            count += CountSubtree(*child);
     return count;
 }
 
-/// Objects outside the pools of sequence runners.
+/// Objects outside the pools of sequence runners and of effects.
 int GameObjects()
 {
     int count = 0;
@@ -50,11 +55,35 @@ int LargestRunnerPool()
     return largest;
 }
 
+/// The most copies of one effect under the object, which is the most of it that have played at once.
+int LargestEffectPool(const SceneObject& i_Object)
+{
+    int largest = 0;
+    for (const SceneObject* child : i_Object.Children())
+    {
+        if (child->Name() != EffectPools)
+            largest = std::max(largest, LargestEffectPool(*child));
+        else
+            for (const SceneObject* pool : child->Children())
+                largest = std::max(largest, static_cast<int>(pool->Children().size()));
+    }
+    return largest;
+}
+
+int LargestEffectPool()
+{
+    int largest = 0;
+    for (const SceneObject* root : Scene::Roots())
+        largest = std::max(largest, LargestEffectPool(*root));
+    return largest;
+}
+
 /// What the engine keeps alive, read at the main menu between levels.
 struct Census
 {
     int Objects = GameObjects();
     int Pool = LargestRunnerPool();
+    int EffectPool = LargestEffectPool();
     int Tweens = Tweens::Count();
     int Routines = Routines::Count();
     int Receivers = EventCensus::s_Receivers;
@@ -82,15 +111,21 @@ protected:
             if (played == WarmUp)
                 warm = most = now;
             else if (warm)
-                most = {std::max(most.Objects, now.Objects),     std::max(most.Pool, now.Pool),
-                        std::max(most.Tweens, now.Tweens),       std::max(most.Routines, now.Routines),
-                        std::max(most.Receivers, now.Receivers), std::max(most.Heap, now.Heap)};
+                most = {std::max(most.Objects, now.Objects),
+                        std::max(most.Pool, now.Pool),
+                        std::max(most.EffectPool, now.EffectPool),
+                        std::max(most.Tweens, now.Tweens),
+                        std::max(most.Routines, now.Routines),
+                        std::max(most.Receivers, now.Receivers),
+                        std::max(most.Heap, now.Heap)};
         }
         ASSERT_TRUE(warm);
         // A sequence keeps a pool of runners as large as it has ever needed, and makes it at its first use, which
-        // can come late; so pools are only held to a size that a runner that is never given back would pass.
+        // can come late, and so does an effect; so pools are only held to a size that a copy that is never given
+        // back would pass.
         EXPECT_LE(most.Objects, warm->Objects + 20);
         EXPECT_LE(most.Pool, 8);
+        EXPECT_LE(most.EffectPool, 8);
         EXPECT_LE(most.Tweens, warm->Tweens + 8);
         EXPECT_LE(most.Routines, warm->Routines + 8);
         EXPECT_LE(most.Receivers, warm->Receivers + 8);

@@ -1,6 +1,7 @@
 #include "FightScreensTest.h"
 #include "engine/core/Files.h"
 #include "engine/ui/Image.h"
+#include "framework/buttons/BasicButton.h"
 #include "framework/pools/PoolManager.h"
 #include "framework/screens/Screen_Transition.h"
 #include "loadout/coins/CollectableManager.h"
@@ -205,6 +206,31 @@ TEST_F(ResultScreensTest, ANewLevelRevealsItsCardBeforeItsWeapon)
     play("wait 0.5\ntap Collect Button\ntap Collect Button\nwait 4");
     EXPECT_EQ(m_Transitions, 1);
     EXPECT_FALSE(Shows("Screen_ItemUnlock"));
+}
+
+TEST_F(ResultScreensTest, AfterAClaimTheScreenWaitsItsWholeTimeBeforeItsRevealOrItsLeaving)
+{
+    const struct
+    {
+        int RequiredLevel;
+        const char* Next;
+        int Frames; // At 60 a second: 1.2 s, then 0.5 s more for the way out.
+    } cases[] = {{2, "Screen_ItemUnlock", 72}, {99, "Screen_Transition", 102}};
+    for (const auto& each : cases)
+    {
+        Weapons::WeaponShopManager::Instance()->GetItem("Boxing_Gloves")->RequiredLevel = each.RequiredLevel;
+        FightCards::FightCardShopManager::Instance()->GetCard("Prop_ST_001")->RequiredLevel = each.RequiredLevel;
+        startFight();
+        endFight(true, 1);
+        const SceneObject* button = UiProbe::Find("No Thanks Button");
+        int claimed = 0;
+        button->GetComponent<BasicButton>()->OnClick.Subscribe(
+            this, [&claimed](const PointerEvent&) { claimed = Time::Frame(); });
+        play("tap No Thanks Button");
+        ASSERT_TRUE(m_Game->Until([&] { return Shows(each.Next); }, each.Next));
+        EXPECT_EQ(Time::Frame() - claimed, each.Frames) << each.Next;
+        returnToMenu();
+    }
 }
 
 TEST_F(ResultScreensTest, ARevealOfNothingStillLetsThePlayerLeave)

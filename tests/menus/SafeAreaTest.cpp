@@ -4,6 +4,7 @@
 #include "engine/services/IAdService.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/loop/GameManagerBase.h"
+#include "framework/screens/TMenuScreen.h"
 #include "services/ads/AdsManager.h"
 #include "support/SavedGameTest.h"
 
@@ -103,4 +104,46 @@ TEST_F(SafeAreaInGame, TheMenuKeepsClearOfTheNotchAndTheBanner)
 
     RavixSDK::AdsManager::Instance()->HideBanner();
     EXPECT_NEAR(rectOf("Home Slot").y, 0.0f, 0.5f);
+}
+
+TEST_F(SafeAreaInGame, AtTheExtremesThatTheOptionsTakeEveryControlStaysInTheSafeAreaAndWithinReach)
+{
+    const struct
+    {
+        Vector2Int Size;
+        std::optional<float> Dpi;
+        int Notch;
+    } cases[] = {{{400, 900}, std::nullopt, 500},
+                 {{1080, 1920}, 2000.0f, 0},
+                 {{400, 900}, 2000.0f, 500},
+                 {{768, 1024}, 2000.0f, 500},
+                 {{16, 540}, 2000.0f, 500}};
+    for (const auto& each : cases)
+    {
+        m_Device.Size = each.Size;
+        m_Device.Dpi = each.Dpi;
+        m_Device.Notch = each.Notch;
+        const std::string device =
+            fmt::format("{}x{}, {} dpi, a notch of {}", each.Size.x, each.Size.y, each.Dpi.value_or(0.0f), each.Notch);
+        StartGame({{"IsVideoTutorialActiveTutorial", 1}});
+        ASSERT_TRUE(Play("campaign 2\nuntil screen Ad Banner\nwait 0.2")) << device;
+
+        const float banner = RectTransform::Of(*UiProbe::Find("Ad Banner/Strip"))->ScreenRect().height;
+        EXPECT_LE(banner, 0.1f * Screen::SafeArea().height + 0.5f) << device;
+        // Within half a pixel, for rounding.
+        const Rect reach = Rect::FromMinMax(Screen::SafeArea().Min() + Vector2(0.0f, banner), Screen::SafeArea().Max())
+                               .Expanded(Vector2(0.5f));
+        int controls = 0;
+        for (const SceneObject* control : UiProbe::Tappables())
+        {
+            if (control->GetComponentInParent<RavixSDK::TMenuScreen>() == nullptr)
+                continue;
+            ++controls;
+            const Rect rect = RectTransform::Of(*control)->ScreenRect();
+            EXPECT_TRUE(rect.y >= reach.y && rect.YMax() <= reach.YMax() && UiProbe::TapPoint(*control))
+                << control->Name() << " on " << device << " " << rect.y << ".." << rect.YMax() << " in " << reach.y
+                << ".." << reach.YMax();
+        }
+        EXPECT_GE(controls, 5) << device;
+    }
 }

@@ -19,6 +19,7 @@ struct Clocks
     Clock Unscaled;
     float Scale = 1.0f;
     float FixedStep = 0.02f;
+    float SteppedRealDelta = 0.0f; ///< The frame's real time, cut to the longest frame that game time takes.
     int Frame = 0;
     int FrameRate = 60;
     int StepsThisFrame = 0;
@@ -96,8 +97,10 @@ void Time::beginFrame(float i_RealSeconds)
     Clocks& clocks = *s_Clocks;
     ++clocks.Frame;
     clocks.StepsThisFrame = 0;
-    clocks.Unscaled.Delta = std::min(NotNegative(i_RealSeconds), LongestFrame);
-    clocks.Scaled.Delta = clocks.Unscaled.Delta * clocks.Scale;
+    // A long frame would make game time leap; real time, which waits and time-outs count, is kept whole.
+    clocks.Unscaled.Delta = NotNegative(i_RealSeconds);
+    clocks.SteppedRealDelta = std::min(clocks.Unscaled.Delta, LongestFrame);
+    clocks.Scaled.Delta = clocks.SteppedRealDelta * clocks.Scale;
     clocks.Unscaled.Now += clocks.Unscaled.Delta;
     clocks.Scaled.Now += clocks.Scaled.Delta;
 }
@@ -115,7 +118,7 @@ bool Time::nextFixedStep()
     {
         ++clocks.StepsThisFrame;
         clocks.Scaled.FixedNow += clocks.FixedStep;
-        const double realPerScaled = clocks.Unscaled.Delta / clocks.Scaled.Delta;
+        const double realPerScaled = clocks.SteppedRealDelta / clocks.Scaled.Delta;
         clocks.Unscaled.FixedNow = clocks.Unscaled.Now - (behind - clocks.FixedStep) * realPerScaled;
     }
     return clocks.InFixedStep;

@@ -10,6 +10,7 @@ enum class eClock
 class Time
 {
 public:
+    /// Game time takes no longer frame than this; real time takes each one whole.
     static constexpr float LongestFrame = 0.2f;
     static constexpr int MostFixedStepsPerFrame = 16;
 

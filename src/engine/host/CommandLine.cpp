@@ -70,7 +70,8 @@ CommandLine& CommandLine::AddContent(HostOptions& o_Options)
 CommandLine& CommandLine::AddDpi(HostOptions& o_Options)
 {
     const auto take = [&o_Options](int i_Dpi) { o_Options.Dpi = static_cast<float>(i_Dpi); };
-    m_Parser->add_option_function<int>("--dpi", take, "The screen's pixels to the inch")->check(CLI::Range(0, 2000));
+    m_Parser->add_option_function<int>("--dpi", take, "The screen's pixels to the inch")
+        ->check(CLI::Range(0, HostOptions::MostDpi));
     return *this;
 }
 

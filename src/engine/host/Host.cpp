@@ -8,14 +8,9 @@
 #include "engine/render/GraphicsDevice.h"
 #include "engine/scene/Scene.h"
 
-namespace
-{
-constexpr Vector2Int DefaultSize{540, 960};
-}
-
 Host::Host(const HostOptions& i_Options) : m_World(std::in_place, i_Options.World)
 {
-    Screen::SetSize(i_Options.Size.value_or(DefaultSize));
+    Screen::SetSize(i_Options.Size.value_or(HostOptions::DefaultSize));
     Screen::SetSafeInsets({0.0f, 0.0f, 0.0f, float(i_Options.Notch)});
     if (i_Options.Dpi)
         Screen::SetDpi(*i_Options.Dpi);

@@ -44,18 +44,30 @@ float Screen::Dpi()
     return s_Screen->Dpi.value_or(std::round(std::min(density.x, density.y)));
 }
 
-void Screen::SetDpi(float i_Dpi)
+void Screen::SetDpi(std::optional<float> i_Dpi)
 {
     s_Screen->Dpi = i_Dpi;
 }
 
+std::optional<float> Screen::GivenDpi()
+{
+    return s_Screen->Dpi;
+}
+
 Rect Screen::SafeArea()
 {
-    const Vector4& insets = s_Screen->Insets;
-    return Rect::FromMinMax({insets.x, insets.y}, Size() - Vector2(insets.z, insets.w));
+    // Insets larger than the screen leave an empty area at its edge, and never one turned inside out.
+    const Vector4 insets = glm::clamp(s_Screen->Insets, Vector4(0.0f), Vector4(Size(), Size()));
+    const Vector2 min(insets.x, insets.y);
+    return Rect::FromMinMax(min, glm::max(min, Size() - Vector2(insets.z, insets.w)));
 }
 
 void Screen::SetSafeInsets(const Vector4& i_Insets)
 {
     s_Screen->Insets = i_Insets;
+}
+
+const Vector4& Screen::SafeInsets()
+{
+    return s_Screen->Insets;
 }

@@ -1,5 +1,6 @@
 #include "engine/playtest/Monkey.h"
 
+#include "engine/host/HostOptions.h"
 #include "engine/platform/Screen.h"
 #include "engine/playtest/Playtest.h"
 #include "engine/playtest/UiProbe.h"
@@ -65,6 +66,13 @@ void Resize(Monkey& io_Monkey)
     Screen::SetSize(sizes[io_Monkey.Pick(std::size(sizes))]);
 }
 
+/// Another phone's density and notch, anywhere in the ranges that a playtest's options take.
+void Reshape(Monkey& io_Monkey)
+{
+    Screen::SetDpi(float(io_Monkey.Pick(HostOptions::MostDpi + 1)));
+    Screen::SetSafeInsets({0.0f, 0.0f, 0.0f, float(io_Monkey.Pick(HostOptions::MostNotch + 1))});
+}
+
 /// Sorted by name, so that a run doesn't depend on the order of linking.
 std::vector<Monkey::Trick>& Tricks()
 {
@@ -74,6 +82,7 @@ std::vector<Monkey::Trick>& Tricks()
         {"fidget", 12, Fidget},
         {"long frame", 3, [](Monkey& io_Monkey) { io_Monkey.Player().Step(io_Monkey.Between(0.1f, 3.0f)); }},
         {"pause", 2, Pause},
+        {"reshape", 2, Reshape},
         {"resize", 2, Resize},
         {"tap anywhere", 10, [](Monkey& io_Monkey) { io_Monkey.Player().TapAt(io_Monkey.AnyPoint()); }},
         {"tap button", 40, [](Monkey& io_Monkey) { io_Monkey.Player().TapAt(io_Monkey.AnyButton()); }},
@@ -98,6 +107,8 @@ Monkey::Monkey(Playtest& io_Playtest)
 bool Monkey::Run(float i_Seconds)
 {
     const Vector2Int size(Screen::Size());
+    const std::optional<float> dpi = Screen::GivenDpi();
+    const Vector4 insets = Screen::SafeInsets();
     const double end = Time::PreciseNow(eClock::Unscaled) + i_Seconds;
     while (Time::PreciseNow(eClock::Unscaled) < end)
     {
@@ -111,6 +122,8 @@ bool Monkey::Run(float i_Seconds)
     }
     Input::QueueReleaseAll();
     Screen::SetSize(size);
+    Screen::SetDpi(dpi);
+    Screen::SetSafeInsets(insets);
     return m_Playtest.Step();
 }
 

@@ -23,7 +23,7 @@ public:
 
     explicit Monkey(Playtest& io_Playtest);
 
-    /// Ends with every finger lifted and the screen at its old size.
+    /// Ends with every finger lifted and the screen at its old size, density and notch.
     bool Run(float i_Seconds);
 
     Playtest& Player() { return m_Playtest; }

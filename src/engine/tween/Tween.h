@@ -42,8 +42,9 @@ struct TweenValue
 struct TweenState;
 
 /// A handle to a running tween (see Tweens.h for making one). Every call on an empty or finished one is harmless.
-/// A tween first moves in the update after it was made, reads its start value when its delay ends, and is dropped
-/// without completing when its target is gone.
+/// A tween counts from the moment it was made and first moves in the update after that, so that it ends in the first
+/// frame at or after its time. It reads its start value when its delay ends, and is dropped without completing when
+/// its target is gone.
 class Tween
 {
 public:

@@ -35,7 +35,7 @@ void TweenPlayer::advance(eTweenUpdate i_Update)
 {
     ForEach([i_Update](TweenState& o_Tween) {
         if (o_Tween.Update == i_Update && !o_Tween.IsPaused && !o_Tween.IsNested)
-            o_Tween.Advance(Time::Delta(o_Tween.Clock));
+            o_Tween.Advance();
     });
 }
 

@@ -12,12 +12,15 @@ double TweenState::TotalSeconds() const
     return Loops == Tween::Forever ? Never : Delay + static_cast<double>(Duration) * Loops;
 }
 
-void TweenState::Advance(float i_Seconds)
+void TweenState::Advance()
 {
-    if (m_Time + i_Seconds + Margin >= TotalSeconds())
+    double seconds = Time::Delta(Clock);
+    if (!std::exchange(m_HasAdvanced, true) && Time::Frame() == m_MadeInFrame)
+        seconds = Time::PreciseNow(Clock) - m_MadeAt[static_cast<int>(Clock)];
+    if (m_Time + seconds + Margin >= TotalSeconds())
         Complete();
     else
-        Seek(m_Time + i_Seconds);
+        Seek(m_Time + seconds);
 }
 
 void TweenState::Seek(double i_Time)

@@ -27,7 +27,8 @@ struct TweenState : Tracked
     double TotalSeconds() const;
     bool IsLive() const { return IsActive && !Target.IsExpired(); }
 
-    void Advance(float i_Seconds);
+    /// Moves on by the frame's time on its clock; in the frame in which it was made, by the time since then.
+    void Advance();
     /// Shows the state at a time that includes the delay.
     void Seek(double i_Time);
     void Complete();
@@ -60,6 +61,10 @@ private:
     void playItems(double i_Position);
 
     double m_Time = 0.0;
+    /// Where both clocks stood when it was made, since its own clock may still be chosen.
+    double m_MadeAt[2] = {Time::PreciseNow(eClock::Scaled), Time::PreciseNow(eClock::Unscaled)};
+    int m_MadeInFrame = Time::Frame();
+    bool m_HasAdvanced = false;
     double m_Playhead = BeforeStart; ///< Where on its timeline a sequence last stood.
     int m_Loop = 0;
     bool m_HasBegun = false;

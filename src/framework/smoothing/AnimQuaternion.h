@@ -29,9 +29,16 @@ public:
 private:
     friend AnimValue;
 
+    /// Rotations whose dot product is larger, about 0.163 degrees apart, count as equal.
+    static constexpr float SameRotation = 0.99999899f;
+
     void step(float i_DeltaTime)
     {
-        m_Current = m_Smooth > InstantSmooth ? RotateTowards(m_Current, m_Target, i_DeltaTime / m_Smooth) : m_Target;
+        const float closeness = std::min(std::abs(Dot(m_Current, m_Target)), 1.0f);
+        if (m_Smooth <= InstantSmooth || closeness > SameRotation)
+            m_Current = m_Target;
+        else
+            m_Current = RotateTowards(m_Current, m_Target, i_DeltaTime / m_Smooth);
     }
 
     float m_Smooth;

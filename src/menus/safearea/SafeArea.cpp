@@ -4,6 +4,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/services/IAdService.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/loop/GameManagerBase.h"
 #include "services/ads/AdsManager.h"
@@ -16,6 +17,9 @@ REGISTER_TYPE(SafeArea);
 namespace
 {
 constexpr float BannerRecheckDelay = 0.1f;
+/// A layout is made to hold on the shortest of its reference's shapes under a banner and a notch: in this share of
+/// the reference's height. A shorter panel is shrunk whole, so that all of it stays in view and within reach.
+constexpr float ShortestLayout = 0.9f;
 
 constexpr Rect Share(const Rect& i_Pixels, const Vector2Int& i_Screen)
 {
@@ -86,6 +90,13 @@ void SafeArea::OnEnabled()
     onBannerVisibilityChanged();
 }
 
+void SafeArea::OnLateFrame()
+{
+    // The canvas's scale follows the screen's shape, and the banner's height its density.
+    if (!World::Options().IsEditing && m_FittedTo != fitInputs())
+        fitPanel();
+}
+
 void SafeArea::OnDisabled()
 {
     GameManagerBase::OnScreenChanged.Unsubscribe(this, &SafeArea::onScreenChanged);
@@ -119,7 +130,9 @@ void SafeArea::ApplySafeArea(Rect i_Area)
     bool keepsSides = m_LandscapeMode.ConformX;
     bool keepsBottom = m_LandscapeMode.ConformY;
     bool keepsTop = m_LandscapeMode.ConformY;
-    if (i_Area.width <= i_Area.height || !m_LandscapeMode.IsWork)
+    // The screen's shape tells a landscape one, since a deep notch can leave a portrait screen a wide safe area.
+    const Vector2 screen = Screen::Size();
+    if (screen.x <= screen.y || !m_LandscapeMode.IsWork)
     {
         LastSafeArea = i_Area;
         const bool keepsBoth = m_SafeAreaType == eSafeAreaType::TopAndBottom;
@@ -128,13 +141,13 @@ void SafeArea::ApplySafeArea(Rect i_Area)
         keepsTop = ConformY && (keepsBoth || m_SafeAreaType == eSafeAreaType::OnlyTop);
     }
 
-    const Vector2 screen = Screen::Size();
     if (!Panel || screen.x <= 0.0f || screen.y <= 0.0f)
         return;
     const Vector2 min = i_Area.Min() / screen;
     const Vector2 max = i_Area.Max() / screen;
     Panel->SetAnchors({{keepsSides ? min.x : 0.0f, keepsBottom ? min.y : 0.0f},
                        {keepsSides ? max.x : 1.0f, keepsTop ? max.y : 1.0f}});
+    fitPanel();
 }
 
 std::span<const Rect> SafeArea::NSA_IPhoneX() const
@@ -185,13 +198,42 @@ void SafeArea::onBannerVisibilityChanged()
 
 void SafeArea::adjustBannerArea(bool i_IsBannerVisible)
 {
+    m_IsAboveBanner = m_IsBannerOffset && i_IsBannerVisible;
+    fitPanel();
+}
+
+Vector4 SafeArea::fitInputs() const
+{
+    const Canvas* canvas = Panel ? Panel->RootCanvas() : nullptr;
+    float banner = 0.0f;
+    if (m_IsAboveBanner)
+        banner = IAdService::Get().AdaptiveBannerHeight() * IAdService::Get().ScreenDensity();
+    return {Screen::Size(), canvas ? canvas->ScaleFactor() : 0.0f, banner};
+}
+
+void SafeArea::fitPanel()
+{
     if (!Panel)
         return;
-    float height = 0.0f;
-    if (m_IsBannerOffset && i_IsBannerVisible)
-    {
-        const IAdService& ads = IAdService::Get();
-        height = ads.AdaptiveBannerHeight() * ads.ScreenDensity() / (m_RootCanvas ? m_RootCanvas->ScaleFactor() : 1.0f);
-    }
-    Panel->SetOffsetMin({Panel->OffsetMin().x, height});
+    const Canvas* canvas = Panel->RootCanvas();
+    const auto* scaler = canvas ? canvas->GetComponent<CanvasScaler>() : nullptr;
+    m_FittedTo = fitInputs();
+    const float pixelsPerUnit = m_FittedTo.z;
+    if (!scaler || pixelsPerUnit <= 0.0f)
+        return;
+
+    // In the canvas's units, over the full screen that the panel's parent covers.
+    const Vector2 screen = Screen::Size() / pixelsPerUnit;
+    const Anchors anchors = Panel->GetAnchors();
+    const Vector2 low = anchors.Min * screen;
+    const Vector2 high = anchors.Max * screen;
+    const Vector2 bottomLeft(low.x, low.y + m_FittedTo.w / pixelsPerUnit);
+    const Rect area = Rect::FromMinMax(bottomLeft, {high.x, std::max(high.y, bottomLeft.y)});
+    const float needed = ShortestLayout * scaler->ReferenceResolution().y;
+    const float scale = area.height >= needed ? 1.0f : std::max(area.height, 1.0f) / needed;
+
+    const Vector2 half = area.Size() / (2.0f * scale);
+    Panel->SetPivot(Vector2(0.5f));
+    Panel->SetOffsets(area.Center() - half - low, area.Center() + half - high);
+    Panel->SetLocalScale({scale, scale, 1.0f});
 }

@@ -15,7 +15,9 @@ BOOST_DEFINE_ENUM_CLASS(eSafeAreaType, None, OnlyTop, OnlyBottom, TopAndBottom)
 /// Picks the tables of the simulated devices.
 BOOST_DEFINE_ENUM_CLASS(eSafeAreaVersion, Version1, Version2)
 
-/// Fits a full-screen panel to the part of the screen that no notch covers, once, and keeps it above the banner.
+/// Fits a full-screen panel to the part of the screen that no notch covers, once, and keeps it above the banner. A
+/// panel left shorter than its layout needs is shrunk whole to fit, again whenever the screen, the canvas's scale or
+/// the banner's height changes.
 class SafeArea : public Component
 {
 public:
@@ -51,6 +53,7 @@ public:
 
     void OnCreated() override;
     void OnEnabled() override;
+    void OnLateFrame() override;
     void OnDisabled() override;
     void OnEditorValidate() override;
 
@@ -74,6 +77,9 @@ private:
     void onScreenChanged(int i_Width, int i_Height);
     void onBannerVisibilityChanged();
     void adjustBannerArea(bool i_IsBannerVisible);
+    /// The screen's size, the canvas's scale and the banner's height in pixels, which the fit follows.
+    Vector4 fitInputs() const;
+    void fitPanel();
 
     eSafeAreaVersion Version = eSafeAreaVersion::Version1;
     Handle<RectTransform> Panel;
@@ -85,4 +91,6 @@ private:
     bool m_IsBannerOffset = false;
     LandscapeModeData m_LandscapeMode;
     Handle<Canvas> m_RootCanvas;
+    bool m_IsAboveBanner = false;
+    Vector4 m_FittedTo{0.0f}; ///< The `fitInputs` of the last fit.
 };

@@ -1,6 +1,7 @@
 #include "engine/playtest/Playtest.h"
 
 #include "engine/core/Files.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Store.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextField.h"
@@ -8,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
 #include <sstream>
 
 using testing::HasSubstr;
@@ -38,6 +40,17 @@ private:
 };
 
 REGISTER_TYPE(ClickSwitch);
+
+/// Notes the density and the notch of each frame's screen.
+class ScreenWitness : public Component
+{
+public:
+    void OnFrame() override { s_Seen->emplace_back(Screen::GivenDpi(), Screen::SafeInsets()); }
+
+    static inline WorldLocal<std::vector<std::pair<std::optional<float>, Vector4>>> s_Seen;
+};
+
+REGISTER_TYPE(ScreenWitness);
 
 class PlayScript : public WorldTest
 {
@@ -116,6 +129,31 @@ TEST_F(PlayScript, TheMonkeyRepeatsItselfForASeed)
     EXPECT_EQ(Play("monkey 60\ndump"), first);
     ++m_Options.Seed;
     EXPECT_NE(Play("monkey 60\ndump"), first);
+}
+
+TEST_F(PlayScript, TheMonkeyTriesDensitiesAndNotchesThatTheOptionsTakeAndPutsTheScreenBack)
+{
+    WriteContent("scenes/Witnessed.json", R"({"Name": "Witness", "ScreenWitness": {}})");
+    std::istringstream script("monkey 120\nwait 0.1");
+    std::ostringstream output;
+    Playtest playtest({.World = m_Options, .Size = Vector2Int(200, 400)}, 60, output);
+    ASSERT_TRUE(playtest.Start("scenes/Witnessed.json") && playtest.RunScript(script, "script"));
+    const std::vector<std::pair<std::optional<float>, Vector4>> seen = *ScreenWitness::s_Seen;
+
+    std::set<float> densities, notches;
+    for (const auto& [dpi, insets] : seen)
+    {
+        densities.insert(dpi.value_or(-1.0f));
+        notches.insert(insets.w);
+        EXPECT_EQ(Vector3(insets), Vector3(0.0f));
+    }
+    EXPECT_GE(densities.size(), 3u);
+    EXPECT_GE(notches.size(), 3u);
+    EXPECT_GE(*densities.begin(), -1.0f);
+    EXPECT_LE(*densities.rbegin(), float(HostOptions::MostDpi));
+    EXPECT_GE(*notches.begin(), 0.0f);
+    EXPECT_LE(*notches.rbegin(), float(HostOptions::MostNotch));
+    EXPECT_EQ(seen.back(), std::pair(std::optional<float>(), Vector4(0.0f))) << "as it was before";
 }
 
 TEST_F(PlayScript, WritesPicturesAndVideos)

@@ -173,6 +173,22 @@ TEST_F(Lifecycle, OddClocksNeitherStallNorStep)
     }
 }
 
+TEST_F(Lifecycle, ALongFrameIsCutShortForGameTimeAndNotForRealTime)
+{
+    const struct
+    {
+        float Frame, Scale, Real, Game;
+    } cases[] = {{0.1f, 1.0f, 0.1f, 0.1f}, {3.0f, 1.0f, 3.0f, Time::LongestFrame}, {3.0f, 0.5f, 3.0f, 0.1f}};
+    for (const auto& each : cases)
+    {
+        Restart();
+        Time::SetScale(each.Scale);
+        Step(1, each.Frame);
+        EXPECT_EQ(std::pair(Time::UnscaledDelta(), Time::Delta()), std::pair(each.Real, each.Game)) << each.Frame;
+        EXPECT_EQ(std::pair(Time::UnscaledNow(), Time::Now()), std::pair(each.Real, each.Game)) << each.Frame;
+    }
+}
+
 TEST_F(Lifecycle, NothingOutlivesAWorld)
 {
     static StaticEvent<> event;

@@ -231,3 +231,45 @@ TEST_F(Tweening, APropertyTweenMadeAgainOnceTheLastHasEndedAllocatesNothing)
     EXPECT_EQ(m_Box->LocalScale(), One * 2.0f);
     EXPECT_EQ(Tweens::Count(), 0);
 }
+
+TEST_F(Tweening, AWaitMadeInAFrameCountsFromThenAndEndsInTheFirstFrameAtOrAfterItsTime)
+{
+    /// Starts its waits in the middle of a frame, as screens and managers do.
+    class Starter : public Component
+    {
+    public:
+        void OnFrame() override
+        {
+            if (Made)
+                return;
+            Made = Time::Frame();
+            const auto note = [this](char i_Mark) { return [this, i_Mark] { Ends[i_Mark] = Time::Frame(); }; };
+            Tweens::DelayedCall(Seconds, note('d'));
+            Tweens::Move(GetTransform(), Right, Seconds).OnComplete(note('m'));
+            Tweens::Sequence().AppendInterval(Seconds).AppendCallback(note('s'));
+            CallLater(Seconds, note('c'));
+        }
+
+        float Seconds = 0.0f;
+        int Made = 0;
+        std::map<char, int> Ends;
+    };
+
+    const struct
+    {
+        float FrameTime, Seconds;
+        int Frames;
+    } cases[] = {{1.0f / 60.0f, 1.2f, 72}, {0.1f, 0.25f, 3}, {0.125f, 0.5f, 4}};
+    for (const auto& each : cases)
+    {
+        Starter* starter = Make<Starter>();
+        starter->Seconds = each.Seconds;
+        Step(each.Frames + 2, each.FrameTime);
+        const int frames = each.Frames;
+        const std::map<char, int> expected{{'c', frames}, {'d', frames}, {'m', frames}, {'s', frames}};
+        std::map<char, int> waited;
+        for (const auto& [mark, frame] : starter->Ends)
+            waited[mark] = frame - starter->Made;
+        EXPECT_EQ(waited, expected) << each.Seconds << " s in frames of " << each.FrameTime << " s";
+    }
+}

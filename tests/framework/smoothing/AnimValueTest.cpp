@@ -45,6 +45,21 @@ TEST_F(AnimValueTest, ARotationTurnsByDegreesAndNotTowardsItsOwnNegation)
     EXPECT_EQ(rotation.Current(), negated);
 }
 
+TEST_F(AnimValueTest, ARotationWithinAHairOfItsTargetTakesIt)
+{
+    // Equal means a dot product above 0.99999899, which two rotations have up to about 0.163 degrees apart.
+    const struct
+    {
+        float Degrees, Left;
+    } cases[] = {{0.15f, 0.0f}, {0.1f, 0.0f}, {0.2f, 0.19f}, {1.0f, 0.99f}};
+    for (const auto& each : cases)
+    {
+        AnimQuaternion rotation(Identity, FromEuler(0, each.Degrees, 0), 0.1f);
+        rotation.UpdateWithDelta(0.001f);
+        EXPECT_NEAR(Angle(rotation.Current(), rotation.Target()), each.Left, 1e-3f) << each.Degrees;
+    }
+}
+
 TEST_F(AnimValueTest, ATransientFollowsTheClockAndSkipsEmptyPhases)
 {
     AnimFloat value(1);

@@ -15,8 +15,9 @@ public:
     Bitmap() = default;
     Bitmap(int i_Width, int i_Height, Pixel i_Fill = Pixel(0));
 
-    /// Nothing for bytes that are no picture file.
-    static std::optional<Bitmap> Decode(std::string_view i_Bytes);
+    /// Nothing for bytes that are no picture file, or one too large to draw; the problem then says why. What it
+    /// allocates is bounded by the file's size and the largest picture that it takes.
+    static std::optional<Bitmap> Decode(std::string_view i_Bytes, std::string* o_Problem = nullptr);
     /// False when the bitmap is empty or the file can't be written.
     [[nodiscard]] bool SavePng(const std::string& i_Path) const;
 

@@ -16,9 +16,10 @@ Sprite* Sprite::Create(Bitmap i_Pixels, const Vector2& i_Pivot, float i_PixelsPe
 
 std::unique_ptr<Asset> Sprite::Import(ImportSource& i_Source)
 {
-    std::optional<Bitmap> pixels = Bitmap::Decode(i_Source.Bytes);
+    std::string problem;
+    std::optional<Bitmap> pixels = Bitmap::Decode(i_Source.Bytes, &problem);
     if (!pixels)
-        return i_Source.Fail("is not a picture");
+        return i_Source.Fail(problem);
     auto sprite = std::make_unique<Sprite>();
     sprite->SetPixels(std::move(*pixels));
     sprite->SetRepeating(i_Source.Meta["Repeat"].Bool());

@@ -22,6 +22,14 @@ void LocalAdService::ShowMediationDebugger()
     Log::Info("House ads: serving {}, user consent {}, do not sell {}", CanServe(), m_HasUserConsent, m_DoNotSell);
 }
 
+float LocalAdService::AdaptiveBannerHeight() const
+{
+    // A dense screen, or a deep notch, would otherwise leave most of what can be seen to the banner.
+    constexpr float UsualHeight = 50.0f;
+    constexpr float MostShare = 0.1f;
+    return std::min(UsualHeight, MostShare * Screen::SafeArea().height / ScreenDensity());
+}
+
 float LocalAdService::ScreenDensity() const
 {
     constexpr float UnitsPerInch = 160.0f;

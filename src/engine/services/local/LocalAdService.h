@@ -29,7 +29,7 @@ public:
     IFullScreenAds& Interstitial() override { return m_Interstitial; }
     IFullScreenAds& Rewarded() override { return m_Rewarded; }
 
-    float AdaptiveBannerHeight() const override { return 50.0f; }
+    float AdaptiveBannerHeight() const override;
     float ScreenDensity() const override;
 
     bool HasUserConsent() const { return m_HasUserConsent; }
