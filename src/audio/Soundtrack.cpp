@@ -53,12 +53,17 @@ void Soundtrack::onTransition(eTransitionType i_Type)
 void Soundtrack::play(AudioClip* i_Clip)
 {
     SoundManager* sounds = SoundManager::Instance();
-    if (!sounds || (i_Clip && sounds->Music.IsPlaying(i_Clip)))
+    if (!sounds || (i_Clip && i_Clip == m_Wanted.Get() && sounds->Music.IsPlaying(i_Clip)))
         return;
     for (AudioClip* theme : {m_MenuTheme.Get(), m_FightTheme.Get()})
         if (theme && theme != i_Clip)
             sounds->Music.Stop(theme, m_FadeOut);
-    if (i_Clip)
-        sounds->Music.Play(i_Clip, m_Audio);
+    m_Wanted = i_Clip;
+    if (!i_Clip)
+        return;
+    // A theme asked for again while it still fades out, after a quick way back, starts afresh.
+    if (sounds->Music.IsPlaying(i_Clip))
+        sounds->Music.Stop(i_Clip, 0.0f);
+    sounds->Music.Play(i_Clip, m_Audio);
 }
 }

@@ -26,12 +26,13 @@ private:
     void playMenuTheme() { play(m_MenuTheme); }
     void onTransition(Game::Managers::eTransitionType i_Type);
     void onFightDecided() { play(nullptr); }
-    /// Fades out whatever else plays. Nothing happens while that clip already plays.
+    /// Fades out whatever else plays. Nothing happens while the clip last asked for still plays.
     void play(AudioClip* i_Clip);
 
     Handle<AudioClip> m_MenuTheme;
     Handle<AudioClip> m_FightTheme;
-    AudioDataMusic m_Audio; ///< Its fade-in is the cross-fade's length.
-    float m_FadeOut = 1.0f; ///< Seconds over which a theme that gives way falls silent.
+    AudioDataMusic m_Audio;     ///< Its fade-in is the cross-fade's length.
+    float m_FadeOut = 1.0f;     ///< Seconds over which a theme that gives way falls silent.
+    Handle<AudioClip> m_Wanted; ///< The theme last asked for, which may still be fading in.
 };
 }

@@ -97,6 +97,20 @@ TEST_F(MusicTest, TheThemesCrossFadeWithNoSilenceBetweenThem)
     EXPECT_GT(quietest, menu / 3) << "no more than 10 dB down, against " << menu;
 }
 
+TEST_F(MusicTest, AQuickWayBackToTheMenuBringsItsThemeBackWhileItStillFadesOut)
+{
+    StartGame({{"HighScoreLevel", 3},
+               {"IsVideoTutorialActiveTutorial", 0},
+               {"IsCardTutorialActiveTutorial", 0},
+               {"IsStageTutorialActiveTutorial", 0},
+               {"IsWeaponTutorialActiveTutorial", 0}});
+    ASSERT_TRUE(
+        Play("tap Stage 1\nuntil tappable Reset Root\ntap Reset Root\nuntil screen Screen_ButtonsMenu\nwait 4"));
+    EXPECT_TRUE(SoundManager::Instance()->Music.IsPlaying(Clip("music/Menu")));
+    EXPECT_FALSE(SoundManager::Instance()->Music.IsPlaying(Clip("music/Fight")));
+    EXPECT_GT(Loudness(Listen(2)), 0.01f);
+}
+
 TEST_F(MusicTest, AStoredMuteKeepsTheMenuSilentFromTheStart)
 {
     StartGame({{"IsMusicMuted", 1}});
