@@ -81,7 +81,9 @@ void RunPicture(std::string_view i_Input)
 
 void RunSound(std::string_view i_Input)
 {
-    Load<AudioClip>("Input.ogg", i_Input);
+    Load<AudioClip>("Input.ogg", i_Input, [](AudioClip& i_Clip) {
+        Require(i_Clip.IsPlayable() == LoggedErrors().empty(), "a sound plays, or logs one error when first needed");
+    });
 }
 
 void RunVideo(std::string_view i_Input)
