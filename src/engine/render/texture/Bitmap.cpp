@@ -20,17 +20,27 @@ Bitmap::Bitmap(int i_Width, int i_Height, Pixel i_Fill)
 {
 }
 
+std::optional<Vector2Int> Bitmap::Measure(std::string_view i_Bytes)
+{
+    int width = 0;
+    int height = 0;
+    // The library would take a damaged file for one of its other formats, or find gigabytes for a damaged size.
+    if (!i_Bytes.starts_with(PngSignature) ||
+        !stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(i_Bytes.data()), static_cast<int>(i_Bytes.size()),
+                               &width, &height, nullptr) ||
+        std::max(width, height) > LargestSide)
+        return std::nullopt;
+    return Vector2Int(width, height);
+}
+
 std::optional<Bitmap> Bitmap::Decode(std::string_view i_Bytes)
 {
+    if (!Measure(i_Bytes))
+        return std::nullopt;
     int width = 0;
     int height = 0;
     const auto* file = reinterpret_cast<const stbi_uc*>(i_Bytes.data());
     const auto size = static_cast<int>(i_Bytes.size());
-    // The library would take a damaged file for one of its other formats, or find gigabytes for a damaged size.
-    if (!i_Bytes.starts_with(PngSignature) || !stbi_info_from_memory(file, size, &width, &height, nullptr) ||
-        std::max(width, height) > LargestSide)
-        return std::nullopt;
-
     stbi_set_flip_vertically_on_load(true);
     stbi_uc* bytes = stbi_load_from_memory(file, size, &width, &height, nullptr, ChannelCount);
     if (!bytes)

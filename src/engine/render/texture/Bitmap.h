@@ -17,6 +17,8 @@ public:
 
     /// Nothing for bytes that are no picture file.
     static std::optional<Bitmap> Decode(std::string_view i_Bytes);
+    /// The width and height that a picture file gives in its header; nothing for bytes that are no picture file.
+    static std::optional<Vector2Int> Measure(std::string_view i_Bytes);
     /// False when the bitmap is empty or the file can't be written.
     [[nodiscard]] bool SavePng(const std::string& i_Path) const;
 
