@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/audio/SoundWarmer.h"
 #include "engine/core/Log.h"
 #include "engine/core/data/Fields.h"
 #include "engine/scene/assets/Resources.h"
@@ -8,7 +9,9 @@ namespace
 {
 std::unique_ptr<Asset> ImportVorbis(ImportSource& i_Source)
 {
-    return std::make_unique<AudioClip>(std::move(i_Source.Bytes));
+    auto clip = std::make_unique<AudioClip>(std::move(i_Source.Bytes));
+    SoundWarmer::Add(*clip);
+    return clip;
 }
 }
 

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-/// A sound, from an Ogg Vorbis file or made at run time. A file is decoded only when the sound is first needed,
-/// since a game loads many more sounds than its first screens play.
+/// A sound, from an Ogg Vorbis file or made at run time. A file is decoded when the sound is first needed, or by
+/// `SoundWarmer` in the frames after the first, since a game loads many more sounds than its first screen plays.
 class AudioClip : public Asset
 {
 public:
