@@ -17,7 +17,7 @@ public:
     /// Forgets what was sent to the GPU, as when the skin's mesh changes.
     void Invalidate() { m_Buffers.Invalidate(); }
 
-    /// Bends the resting vertices into this pose, unless that is done. Safe to call for different skins at once.
+    /// Bends the resting vertices into this pose, unless that is done.
     void Bend(const MeshData& i_Rest);
     /// Draws the bent vertices with the program in use. Needs GL.
     void Draw(const MeshData& i_Rest, size_t i_Submesh, bool i_IsWire);

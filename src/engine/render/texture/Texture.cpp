@@ -52,7 +52,7 @@ void Texture::SetPixels(std::string i_Png, const Vector2Int& i_Size)
     SetPixels(Bitmap());
     m_Gpu.Release();
     m_Png = std::move(i_Png);
-    m_Size = glm::max(i_Size, Vector2Int(0));
+    m_Size = m_Png.empty() ? Vector2Int(0) : glm::max(i_Size, Vector2Int(0));
     markRowsChanged(0, Height());
 }
 
