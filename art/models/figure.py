@@ -7,7 +7,7 @@ shoe for the left side, and `on_both` mirrors it.
 import numpy as np
 import rig
 from modelling.fields import below, beyond, blend, blob, both_sides, decal, limb, outside, sculpt
-from modelling.mesh import Mesh, join, mix, ramp
+from modelling.mesh import Mesh, dot, join, mix, ramp
 from modelling.shapes import ball, curve, lathe, loft, oval, plate, tube
 
 INK, WHITE, GOLD, STEEL = "#241B3A", "#FBF7EF", "#FFC531", "#C3CEDF"
@@ -87,7 +87,7 @@ def _spine(share, y):
 def flexible(mesh):
     """Binds the body, or something that clings to it."""
     x, y, z = mesh.points.T
-    reach, lift, _ = ((np.column_stack([np.abs(x), y, z]) - SHOULDER) @ REST["LeftUpperArm"][:3, :3]).T
+    reach, lift, _ = dot(np.column_stack([np.abs(x), y, z]) - SHOULDER, REST["LeftUpperArm"][:3, :3]).T
     slack = 0.1 * ramp(0.15, 0.3, reach)
     arm = ramp(-0.09, 0.07, reach) * ramp(-0.18 - slack, -0.09 - slack, lift) * ramp(0.14, 0.27, np.abs(x))
     collar = (1 - arm) * ramp(0.08, 0.24, np.abs(x)) * ramp(1.08, 1.24, y)

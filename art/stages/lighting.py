@@ -5,7 +5,7 @@ from dataclasses import dataclass, field
 import numpy as np
 from mathutils.bvhtree import BVHTree
 from mathutils.geometry import convex_hull_2d
-from modelling.mesh import COLOUR, NORMAL, POSITION, Mesh, rgb, unit
+from modelling.mesh import COLOUR, NORMAL, POSITION, Mesh, dot, rgb, unit
 
 OCCLUSION_REACH, OCCLUSION_RAYS = 1.2, 48
 SMALLEST_SHADOW = 0.1  # square metres
@@ -34,7 +34,7 @@ class Baker:
 
     def _openness(self, point, normal):
         side = unit(np.cross(normal, (0.31, 0.2, 0.93)))
-        rays = (self.rays @ np.array([side, np.cross(normal, side), normal])).tolist()
+        rays = dot(self.rays, np.array([side, np.cross(normal, side), normal])).tolist()
         hits = (self.tree.ray_cast(point, ray, OCCLUSION_REACH)[3] for ray in rays)
         return 1 - sum(1 - (hit / OCCLUSION_REACH) ** 2 for hit in hits if hit is not None) / len(rays)
 
@@ -53,7 +53,7 @@ class Baker:
         )
 
         bounce = 0.3 * (1 - np.abs(normals[:, 1:2]))
-        direct = sun * (normals @ self.to_sun).clip(0)[:, None] ** 0.7
+        direct = sun * dot(normals, self.to_sun).clip(0)[:, None] ** 0.7
         light = rgb(self.light.shade) * (0.68 + 0.32 * openness) + rgb(self.light.sun) * (direct + bounce * openness)
         for position, colour, reach in self.light.lamps:
             offsets = position - points

@@ -6,6 +6,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 CONTENT = HERE.parent.parent / "content"
 WALL_HEIGHT = 6  # Above anything that a knock-down throws.
+AMBIENCE = {"m_Volume": 0.7, "m_TransitionIn": 1.5}  # Fades in over about a second once the transition covers the view.
 
 
 def box(name, center, size):
@@ -52,6 +53,7 @@ def template(name, layout):
              "PunchImpulseResponder": {"m_Kickbacks": [kickback(prop) for prop in layout["Props"]]}},
             {"Name": "Colliders", "Layer": "Environment", "Children": colliders},
             {"Name": "Spawn Points", "Children": points},
+            {"Name": "Ambience", "AmbientSound": {"m_Clip": f"sounds/ambience/{name}.ogg", "m_Audio": AMBIENCE}},
         ],
     }
 

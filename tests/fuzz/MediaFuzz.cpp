@@ -8,6 +8,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/JsonMutation.h"
+#include "support/CraftedModels.h"
 
 #include <cstring>
 
@@ -27,13 +28,17 @@ void Load(std::string_view i_File, std::string_view i_Bytes, void (*i_Use)(T&) =
     world.Step(0.1f);
 }
 
-/// Changes the JSON chunk of a binary glTF file, and keeps the lengths before it true.
+/// Changes the JSON chunk of a binary glTF file, and keeps the lengths before it true; or the whole of a text one.
 std::optional<std::string> MutateGlb(std::string_view i_Input, std::mt19937& io_Dice)
 {
     constexpr size_t FileLengthAt = 8;
     constexpr size_t JsonLengthAt = 12;
     constexpr size_t JsonAt = 20;
-    if (i_Input.size() < JsonAt || io_Dice() % 4 == 0)
+    if (io_Dice() % 4 == 0)
+        return std::nullopt;
+    if (!i_Input.starts_with("glTF"))
+        return MutateJson(i_Input, io_Dice);
+    if (i_Input.size() < JsonAt)
         return std::nullopt;
     uint32_t jsonLength = 0;
     std::memcpy(&jsonLength, &i_Input[JsonLengthAt], sizeof(jsonLength));
@@ -55,6 +60,9 @@ std::vector<std::string> Models()
     std::vector<std::string> seeds;
     for (const char* name : {"/Bottle.glb", "/Boxing_Gloves.glb", "/Rookie.glb"})
         seeds.push_back(ShippedFiles(name).at(0));
+    for (HostileModel& model : HostileModels())
+        seeds.push_back(std::move(model.Bytes));
+    seeds.push_back(OrdinaryToolModel());
     return seeds;
 }
 

@@ -1,4 +1,7 @@
+#include "engine/host/Host.h"
 #include "engine/playtest/Playtest.h"
+#include "engine/render/texture/Bitmap.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/loop/GameManager.h"
 #include "framework/settings/GameConfig.h"
 #include "loadout/coins/CollectableManager.h"
@@ -143,4 +146,36 @@ TEST_F(MainMenuTest, OfflineATileOnlyShowsANoticeThatASecondTapDoesNotExtend)
     ASSERT_TRUE(Play("wait 0.3"));
     EXPECT_FALSE(Shows("Notice"));
     EXPECT_THAT(UiProbe::Screens(), UnorderedElementsAre("Screen_Welcome", "Screen_ButtonsMenu"));
+}
+
+TEST_F(MainMenuTest, TheNameFieldShowsWhatTheNextKeyChangesWhileItIsEdited)
+{
+    StartGame({{"HighScoreLevel", 2}});
+    const Rect field = RectTransform::Of(*UiProbe::Find("PlayerProfile"))->ScreenRect();
+    const auto look = [&] {
+        const Bitmap screen = m_Game->GetHost().Screenshot();
+        std::vector<Pixel> pixels;
+        for (int y = int(field.y); y < int(field.YMax()); ++y)
+            for (int x = int(field.x); x < int(field.XMax()); ++x)
+                pixels.push_back(screen.At(x, y));
+        return pixels;
+    };
+    const auto changed = [](const std::vector<Pixel>& i_Before, const std::vector<Pixel>& i_After) {
+        int count = 0;
+        for (size_t i = 0; i < i_Before.size(); ++i)
+            count += Distance(Vector3(i_Before[i]), Vector3(i_After[i])) > 40.0f;
+        return count;
+    };
+    const std::vector<Pixel> resting = look();
+
+    // A tap selects the whole name, which the first key replaces; then a caret stands after what was typed.
+    ASSERT_TRUE(Play("tap PlayerProfile\n wait 0.1"));
+    EXPECT_GT(changed(resting, look()), 1000) << "the name is selected";
+    ASSERT_TRUE(Play("type Zed\n wait 0.1"));
+    EXPECT_EQ(Reads("Player Name"), "Zed");
+    const std::vector<Pixel> typing = look();
+    ASSERT_TRUE(Play("touch 0 down 0.5 0.5\n touch 0 up 0.5 0.5\n wait 0.1"));
+    const int caret = changed(look(), typing);
+    EXPECT_GT(caret, 40) << "a caret shows";
+    EXPECT_LT(caret, 400) << "only a caret shows";
 }

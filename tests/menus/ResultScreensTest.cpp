@@ -1,11 +1,16 @@
 #include "FightScreensTest.h"
+#include "engine/core/Files.h"
 #include "engine/ui/Image.h"
+#include "framework/pools/PoolManager.h"
 #include "framework/screens/Screen_Transition.h"
+#include "loadout/coins/CollectableManager.h"
 #include "loadout/managers/FightCardShopManager.h"
 #include "loadout/managers/WeaponShopManager.h"
 #include "menus/leaderboard/LeaderboardItem.h"
 #include "menus/results/Screen_ItemUnlock.h"
 #include "services/ads/RVButton.h"
+
+#include <filesystem>
 
 using namespace RavixSDK;
 using namespace Ravix::Game::Shops;
@@ -48,8 +53,47 @@ protected:
 
     static int coins() { return Store::GetInt("Coin"); }
 
+    /// A copy of the save as a kill would leave it now, unless it is the same as the last one: a start on the same
+    /// files is the same.
+    std::optional<std::string> keptByAKill()
+    {
+        std::string bytes;
+        for (const char* file : {"/save.db", "/save.db-wal", "/save.backup.db"})
+            bytes += Files::Read(m_Options.DataFolder + file).value_or("") + '\0';
+        if (std::exchange(m_LastKept, bytes) == bytes)
+            return std::nullopt;
+        const std::string copy = fmt::format("{}/killed-{}", TempFolder(), ++m_Kills);
+        std::filesystem::create_directory(copy);
+        for (const auto& file : std::filesystem::directory_iterator(m_Options.DataFolder))
+            if (file.is_regular_file())
+                std::filesystem::copy_file(file.path(), copy / file.path().filename());
+        return copy;
+    }
+
+    /// Starts on a save, and gives the level and the coins that it has once the first frame has paid what was promised.
+    /// Without the whole game only the balance is there to pay.
+    std::pair<int, int> startedOn(const std::string& i_Folder, bool i_IsWholeGame)
+    {
+        m_Game.reset();
+        EndWorld();
+        m_Options.DataFolder = i_Folder;
+        if (!i_IsWholeGame)
+        {
+            Restart();
+            ::CollectableManager::Instance();
+            Step();
+            return {Store::GetInt("HighScoreLevel"), coins()};
+        }
+        m_Device.World = m_Options;
+        EXPECT_TRUE(m_Game.emplace(m_Device, m_FramesPerSecond, m_Printed).Start());
+        EXPECT_TRUE(m_Game->Wait(0.1f));
+        return {StorageManager::Instance()->CurrentLevel(), coins()};
+    }
+
     int m_Resets = 0;
     int m_Transitions = 0;
+    int m_Kills = 0;
+    std::string m_LastKept;
 };
 
 /// A result screen whose leaderboard has no rows.
@@ -87,6 +131,37 @@ TEST_F(ResultScreensTest, PayTheFightMoneyOrThreeTimesThatAfterAVideo)
         play(fmt::format("until tappable {0}\ntap {0}", button));
         returnToMenu();
         EXPECT_EQ(coins() - before, each.Coins);
+    }
+}
+
+TEST_F(ResultScreensTest, AKillInAnyFrameFromTheClaimToTheLandingKeepsTheLevelAndTheCoins)
+{
+    // A video pays once its ad has closed.
+    const std::tuple<std::string_view, int> claims[] = {{"tap No Thanks Button", 300},
+                                                        {"tap Claim Button\nuntil screen Ad\nuntil closed Ad", 900}};
+    for (const auto& [claim, reward] : claims)
+    {
+        SCOPED_TRACE(claim);
+        StartGame();
+        startFight();
+        endFight(true, 2);
+        const std::pair saved{StorageManager::Instance()->CurrentLevel(), coins() + reward};
+        play(std::string(claim));
+
+        std::vector<std::string> kills;
+        int frames = 0;
+        for (bool isLanded = false; !isLanded; ++frames)
+        {
+            if (std::optional<std::string> kill = keptByAKill())
+                kills.push_back(*kill);
+            isLanded = coins() == saved.second && PoolManager::Instance()->CollectibleUI.PoolActiveCount() == 0;
+            ASSERT_TRUE(m_Game->Wait(1.0f / 60.0f));
+        }
+        EXPECT_GT(frames, 60);
+        EXPECT_GT(kills.size(), 3u);
+        EXPECT_EQ(startedOn(kills[kills.size() / 2], true), saved);
+        for (const std::string& kill : kills)
+            ASSERT_EQ(startedOn(kill, false), saved) << kill;
     }
 }
 
@@ -178,6 +253,26 @@ TEST_F(ResultScreensTest, TheLeaderboardKeepsThePlayerInView)
     startFight(30, Brawl);
     endFight(false, 0);
     EXPECT_EQ(rows(), "1 2 3 4 6* ");
+}
+
+TEST_F(ResultScreensTest, NoWinnersBarsShowOverTheResults)
+{
+    const auto barsShown = [] {
+        int shown = 0;
+        for (const Fighter fighter : Ravix::Game::Managers::CharacterManager::Instance()->AllCharacters())
+            for (const char* bar : {"Health Bar", "Energy Bar"})
+                shown += fighter && fighter->GetSceneObject()->FindDescendant(bar)->IsActiveInHierarchy();
+        return shown;
+    };
+    for (const bool isWon : {true, false})
+    {
+        startFight(5, Brawl);
+        EXPECT_EQ(barsShown(), 6);
+        endFight(isWon, 0);
+        EXPECT_EQ(barsShown(), 0) << (isWon ? "won" : "lost");
+        Screen_Transition::GameReset();
+        returnToMenu();
+    }
 }
 
 TEST_F(WithoutLeaderboardRows, AFightStillEndsAndPays)

@@ -7,7 +7,8 @@
 /// A clip whose every sample is the same, so that the mix shows its gain.
 inline AudioClip* MakeSteadyClip(float i_Level, float i_Seconds)
 {
-    return Resources::Create<AudioClip>(SoundData{std::vector(static_cast<size_t>(i_Seconds * 44100), i_Level)});
+    return Resources::Create<AudioClip>(
+        SoundData::FromFloats(std::vector(static_cast<size_t>(i_Seconds * 44100), i_Level)));
 }
 
 /// The left and right samples that the loudspeakers would get next.

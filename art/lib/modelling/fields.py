@@ -3,7 +3,7 @@
 import bpy
 import numpy as np
 
-from .mesh import Mesh, rgb, unit
+from .mesh import Mesh, dot, rgb, unit
 
 
 def blob(centre, radii):
@@ -21,7 +21,7 @@ def limb(start, end, start_radius, end_radius):
     start, axis = np.asarray(start, float), np.subtract(end, start)
 
     def field(points):
-        t = np.clip((points - start) @ axis / (axis @ axis), 0, 1)
+        t = np.clip(dot(points - start, axis) / dot(axis, axis), 0, 1)
         return (
             np.linalg.norm(points - start - t[:, None] * axis, axis=1) - start_radius - t * (end_radius - start_radius)
         )
@@ -31,7 +31,7 @@ def limb(start, end, start_radius, end_radius):
 
 def beyond(point, direction):
     """All that lies past a point in a direction."""
-    return lambda points: (point - points) @ unit(direction)
+    return lambda points: dot(point - points, unit(direction))
 
 
 def above(height):

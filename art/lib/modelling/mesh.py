@@ -21,6 +21,28 @@ def unit(vectors):
     return vectors / np.maximum(np.linalg.norm(vectors, axis=-1, keepdims=True), 1e-12)
 
 
+def dot(rows, matrix):
+    """`rows @ matrix`, summed term by term in one order. A linear algebra library's sums depend on its make, the
+    processor and the thread count, and the last bit of a point can decide which way a cut or a collapse goes."""
+    rows, matrix = np.asarray(rows, float), np.asarray(matrix, float)
+    columns = matrix if matrix.ndim == 2 else matrix[:, None]
+    total = rows[..., 0, None] * columns[0]
+    for term in range(1, len(columns)):
+        total = total + rows[..., term, None] * columns[term]
+    return total if matrix.ndim == 2 else total[..., 0]
+
+
+def inverse(matrix):
+    """Of a 3x3 matrix, from its columns' cross products, for the same reason as `dot`."""
+    x, y, z = np.asarray(matrix, float).T
+    return np.array([np.cross(y, z), np.cross(z, x), np.cross(x, y)]) / determinant(matrix)
+
+
+def determinant(matrix):
+    x, y, z = np.asarray(matrix, float).T
+    return float(dot(x, np.cross(y, z)))
+
+
 def ramp(start, end, value):
     """Eases from 0 at start to 1 at end."""
     t = np.clip((value - start) / (end - start), 0, 1)
@@ -33,7 +55,7 @@ def rotation(x=0, y=0, z=0):
     about_x = np.array([[1, 0, 0], [0, cx, -sx], [0, sx, cx]])
     about_y = np.array([[cy, 0, sy], [0, 1, 0], [-sy, 0, cy]])
     about_z = np.array([[cz, -sz, 0], [sz, cz, 0], [0, 0, 1]])
-    return about_y @ about_z @ about_x
+    return dot(dot(about_y, about_z), about_x)
 
 
 class Mesh:
@@ -63,7 +85,7 @@ class Mesh:
         for place in range(places.max() + 1):
             shared = np.flatnonzero(places == place)
             around = facing[shared // 3]
-            normals[shared] = (around @ around.T > np.cos(np.radians(crease))) @ (around * angles.ravel()[shared, None])
+            normals[shared] = dot(dot(around, around.T) > np.cos(np.radians(crease)), around * angles.ravel()[shared, None])
         paint = np.array([rgb(colour) for colour in colours])[owners]
         return cls(np.dstack([positions, unit(normals).reshape(-1, 3, 3), np.repeat(paint[:, None], 3, 1)]))
 
@@ -81,9 +103,9 @@ class Mesh:
         """By a 3x3 or 4x4 matrix; a mirrored mesh still faces outwards."""
         matrix, corners = np.asarray(matrix, float), self.corners.copy()
         linear = matrix[:3, :3]
-        corners[..., POSITION] = corners[..., POSITION] @ linear.T + (matrix[:3, 3] if len(matrix) == 4 else 0)
-        corners[..., NORMAL] = unit(corners[..., NORMAL] @ np.linalg.inv(linear))
-        return Mesh(corners[:, ::-1] if np.linalg.det(linear) < 0 else corners)
+        corners[..., POSITION] = dot(corners[..., POSITION], linear.T) + (matrix[:3, 3] if len(matrix) == 4 else 0)
+        corners[..., NORMAL] = unit(dot(corners[..., NORMAL], inverse(linear)))
+        return Mesh(corners[:, ::-1] if determinant(linear) < 0 else corners)
 
     def at(self, x=0, y=0, z=0):
         corners = self.corners.copy()

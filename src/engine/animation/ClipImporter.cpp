@@ -1,7 +1,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/NameHash.h"
 #include "engine/core/data/Fields.h"
-#include "engine/render/model/GltfDocument.h"
+#include "engine/render/model/ModelImporter.h"
 #include "engine/scene/assets/Resources.h"
 
 namespace
@@ -23,11 +23,14 @@ Keyframes<T> ReadKeys(const GltfChannel& i_Channel)
 std::vector<BoneTrack> ReadTracks(const GltfDocument& i_Document, const GltfAnimation& i_Animation)
 {
     std::vector<BoneTrack> tracks;
+    std::map<int, size_t> byBone; // Into tracks.
     for (const GltfChannel& channel : i_Animation.Channels)
     {
         const int bone = NameHash(i_Document.Nodes[channel.Node].Name);
-        const auto known = std::ranges::find(tracks, bone, &BoneTrack::Bone);
-        BoneTrack& track = known == tracks.end() ? tracks.emplace_back(BoneTrack{bone}) : *known;
+        const auto [known, isNew] = byBone.try_emplace(bone, tracks.size());
+        if (isNew)
+            tracks.push_back(BoneTrack{bone});
+        BoneTrack& track = tracks[known->second];
         if (channel.Property == GltfChannel::eProperty::Rotation)
             track.Rotation = ReadKeys<Quaternion>(channel);
         else if (channel.Property == GltfChannel::eProperty::Position)
@@ -38,20 +41,36 @@ std::vector<BoneTrack> ReadTracks(const GltfDocument& i_Document, const GltfAnim
     return tracks;
 }
 
+std::unique_ptr<AnimationClip> MakeClip(const GltfDocument& i_Document, const GltfAnimation& i_Animation)
+{
+    const auto loop = i_Animation.Extras.find("loop");
+    return std::make_unique<AnimationClip>(ReadTracks(i_Document, i_Animation),
+                                           loop != i_Animation.Extras.end() && loop->second != 0.0f);
+}
+
 std::unique_ptr<Asset> ImportClip(ImportSource& i_Source)
 {
-    std::string problem;
-    const std::optional<GltfDocument> document = GltfDocument::Read(i_Source.Bytes, problem);
+    const std::optional<GltfDocument> document = ModelImporter::Read(i_Source);
     if (!document)
-        return i_Source.Fail(problem);
+        return nullptr;
     if (document->Animations.size() != 1)
-        return i_Source.Fail("a clip's file must hold exactly one animation");
+    {
+        const std::string file = i_Source.Path.substr(0, i_Source.Path.find(".clip."));
+        return i_Source.Fail(fmt::format("a clip's file holds one animation, and this holds {}; a model's file holds "
+                                         "any number, so that \"{}.glb#Name\" picks one",
+                                         document->Animations.size(), file));
+    }
+    return MakeClip(*document, document->Animations.front());
+}
 
-    const GltfAnimation& animation = document->Animations.front();
-    const auto loop = animation.Extras.find("loop");
-    return std::make_unique<AnimationClip>(ReadTracks(*document, animation),
-                                           loop != animation.Extras.end() && loop->second != 0.0f);
+/// A model's file gives each of its animations as a clip, by the animation's name.
+void AddClips(const GltfDocument& i_Document, Asset& o_Model)
+{
+    for (const GltfAnimation& animation : i_Document.Animations)
+        o_Model.AddPart(MakeClip(i_Document, animation), animation.Name);
 }
 }
 
 AT_PROGRAM_START(Resources::AddImporter(".clip.glb", ImportClip));
+AT_PROGRAM_START(Resources::AddImporter(".clip.gltf", ImportClip));
+AT_PROGRAM_START(ModelImporter::AddPartMaker(AddClips));

@@ -11,13 +11,15 @@ namespace
 constexpr float QueueMargin = 0.035f;
 constexpr float LongestQueue = 0.15f;
 
-/// Leaves ordinary levels as they are and rounds off peaks, so that many hits at once don't crackle.
+/// Leaves ordinary levels as they are and rounds off peaks, so that many hits at once don't crackle. What comes out
+/// stays under `Ceiling`, below full scale, since a converter may clip what reaches it.
 float Limit(float i_Sample)
 {
-    constexpr float Knee = 0.8f;
+    constexpr float Knee = 0.75f;
+    constexpr float Ceiling = 0.94f;
     const float excess = std::abs(i_Sample) - Knee;
     return excess <= 0.0f ? i_Sample
-                          : std::copysign(Knee + (1.0f - Knee) * std::tanh(excess / (1.0f - Knee)), i_Sample);
+                          : std::copysign(Knee + (Ceiling - Knee) * std::tanh(excess / (Ceiling - Knee)), i_Sample);
 }
 }
 

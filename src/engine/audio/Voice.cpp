@@ -58,5 +58,5 @@ Vector2 Voice::frameAt(size_t i_Frame) const
             return Vector2(0.0f);
         first = 0;
     }
-    return {m_Sound->Samples[first], m_Sound->Samples[first + channels - 1]};
+    return {m_Sound->Sample(first), m_Sound->Sample(first + channels - 1)};
 }

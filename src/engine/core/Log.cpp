@@ -25,7 +25,11 @@ void Log::Write(eLevel i_Level, std::string_view i_Text)
         ++s_ErrorCount;
     if (s_Sink)
         return s_Sink(i_Level, i_Text);
+    Print(i_Level, i_Text);
+}
 
+void Log::Print(eLevel i_Level, std::string_view i_Text)
+{
     constexpr const char* Labels[] = {"info", "warning", "error"};
     std::fprintf(stderr, "[%s] %.*s\n", Labels[static_cast<int>(i_Level)], static_cast<int>(i_Text.size()),
                  i_Text.data());

@@ -24,6 +24,8 @@ Sink SetSink(Sink i_Sink);
 int ErrorCount();
 
 void Write(eLevel i_Level, std::string_view i_Text);
+/// Puts a line on standard error, as the log does without a sink.
+void Print(eLevel i_Level, std::string_view i_Text);
 void WriteFormatted(eLevel i_Level, fmt::string_view i_Format, fmt::format_args i_Args);
 
 template <class... Args>

@@ -39,6 +39,42 @@ private:
     Clock::time_point m_Due = m_Last;
 };
 
+/// Gathers the errors logged while it records. Every line still goes where it would have gone.
+class ErrorRecorder
+{
+public:
+    ErrorRecorder()
+        : m_Outer(Log::SetSink([this](Log::eLevel i_Level, std::string_view i_Text) { pass(i_Level, i_Text); }))
+    {
+    }
+    ErrorRecorder(const ErrorRecorder&) = delete;
+    ErrorRecorder& operator=(const ErrorRecorder&) = delete;
+    ~ErrorRecorder() { Stop(); }
+
+    /// Ends the recording, and gives the errors one to a line.
+    const std::string& Stop()
+    {
+        if (std::exchange(m_IsRecording, false))
+            Log::SetSink(std::move(m_Outer));
+        return m_Errors;
+    }
+
+private:
+    void pass(Log::eLevel i_Level, std::string_view i_Text)
+    {
+        if (i_Level == Log::eLevel::Error)
+            m_Errors.append(m_Errors.empty() ? "" : "\n").append(i_Text);
+        if (m_Outer)
+            m_Outer(i_Level, i_Text);
+        else
+            Log::Print(i_Level, i_Text);
+    }
+
+    Log::Sink m_Outer;
+    std::string m_Errors;
+    bool m_IsRecording = true;
+};
+
 void RunUntilClosed(World& o_World, Window& o_Window)
 {
     Rumble rumble;
@@ -59,9 +95,9 @@ void RunUntilClosed(World& o_World, Window& o_Window)
         rumble.SetStrength(isPaused ? 0.0f : Haptics::Strength());
     }
 }
-}
 
-bool PlayInWindow(const std::string& i_Title, HostOptions i_Options)
+/// False, with the window closed again, when the game can't start; the recording ends once it has.
+bool StartAndPlay(const std::string& i_Title, HostOptions i_Options, ErrorRecorder& o_Errors)
 {
     std::unique_ptr<Window> window = Window::Open(i_Title, i_Options.Size);
     if (!window)
@@ -82,6 +118,17 @@ bool PlayInWindow(const std::string& i_Title, HostOptions i_Options)
     AudioMixer::Get().OpenDevice();
     if (!host.Start())
         return false;
+    o_Errors.Stop();
     RunUntilClosed(host.GetWorld(), device.GetWindow());
     return true;
+}
+}
+
+bool PlayInWindow(const std::string& i_Title, HostOptions i_Options, StartFailureNotice i_ShowFailure)
+{
+    ErrorRecorder errors;
+    if (StartAndPlay(i_Title, std::move(i_Options), errors))
+        return true;
+    i_ShowFailure(i_Title, errors.Stop());
+    return false;
 }

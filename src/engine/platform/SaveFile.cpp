@@ -7,9 +7,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 namespace fs = std::filesystem;
 
@@ -43,12 +43,13 @@ public:
 
     bool NextRow() { return m_Statement && (m_Result = sqlite3_step(m_Statement)) == SQLITE_ROW; }
 
-    bool Run()
+    /// Gives SQLite's result code.
+    int Run()
     {
         while (NextRow())
         {
         }
-        return Result() == SQLITE_OK;
+        return Result();
     }
 
     int Result() const { return m_Result == SQLITE_DONE || m_Result == SQLITE_ROW ? SQLITE_OK : m_Result; }
@@ -59,10 +60,13 @@ public:
         return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(m_Statement, i_Column))) : "";
     }
 
+    /// An integer beyond an int's range, which only another program can have stored, reads as the nearest int.
     StoreValue Value(int i_Column) const
     {
+        using Limits = std::numeric_limits<int>;
         if (sqlite3_column_type(m_Statement, i_Column) == SQLITE_INTEGER)
-            return sqlite3_column_int(m_Statement, i_Column);
+            return static_cast<int>(
+                std::clamp<sqlite3_int64>(sqlite3_column_int64(m_Statement, i_Column), Limits::min(), Limits::max()));
         return Text(i_Column);
     }
 
@@ -79,10 +83,21 @@ int CheckIntegrity(sqlite3* i_Database)
 
 int ReadAll(sqlite3* i_Database, StoreValues& o_Values)
 {
+    o_Values.clear();
     Statement rows(i_Database, "SELECT key, value FROM prefs");
     while (rows.NextRow())
         o_Values[rows.Text(0)] = rows.Value(1);
     return rows.Result();
+}
+
+/// Reads a database without writing anything beside it, which a full disk still allows.
+void ReadUnchanged(const fs::path& i_File, StoreValues& o_Values)
+{
+    sqlite3* database = nullptr;
+    if (sqlite3_open_v2(i_File.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_exec(database, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK)
+        ReadAll(database, o_Values);
+    sqlite3_close(database);
 }
 
 /// A plain error here means that the table is missing or has other columns.
@@ -91,10 +106,41 @@ bool MeansDamage(int i_Result)
     return i_Result == SQLITE_CORRUPT || i_Result == SQLITE_NOTADB || i_Result == SQLITE_ERROR;
 }
 
+/// There may be room later.
+bool MeansNoRoom(int i_Result)
+{
+    return (i_Result & 0xff) == SQLITE_FULL;
+}
+
+bool IsNoRoom(int i_Error)
+{
+    return i_Error == ENOSPC || i_Error == EDQUOT || i_Error == EFBIG;
+}
+
+/// A write that the system refused for lack of room reads as a full disk, which SQLite reports only for short writes.
+int WithRoomKnown(int i_Result, sqlite3* i_Database)
+{
+    const bool isRefused = (i_Result & 0xff) == SQLITE_IOERR && IsNoRoom(sqlite3_system_errno(i_Database));
+    return isRefused ? SQLITE_FULL : i_Result;
+}
+
+/// SQLite's words for a failure, and the system's when it gave any.
+std::string Describe(int i_Result, sqlite3* i_Database)
+{
+    const int cause = i_Database ? sqlite3_system_errno(i_Database) : 0;
+    return cause ? fmt::format("{} ({})", sqlite3_errstr(i_Result), std::strerror(cause)) : sqlite3_errstr(i_Result);
+}
+
 bool Exists(const fs::path& i_File)
 {
     std::error_code error;
     return fs::exists(i_File, error);
+}
+
+void Reached(std::string_view i_Step)
+{
+    if (SaveFile::OnStep)
+        SaveFile::OnStep(i_Step);
 }
 }
 
@@ -104,26 +150,17 @@ std::unique_ptr<SaveFile> SaveFile::Open(const fs::path& i_Folder, StoreValues& 
     if (!file->lock())
         return nullptr;
 
-    int result = file->load(o_Values);
-    if (MeansDamage(result))
+    const int result = file->openDatabase(o_Values);
+    if (!file->fail(result))
+        file->BackUp();
+    else if (MeansNoRoom(result))
+        Log::Warning("Progress can't be saved in {} for now: {}. The game keeps it, and tries again.",
+                     i_Folder.string(), file->LastError());
+    else
     {
-        file->moveAside();
-        const bool restored = file->restoreBackup() && !MeansDamage(result = file->load(o_Values));
-        if (!restored)
-        {
-            file->moveAside();
-            result = file->load(o_Values);
-        }
-        Log::Warning("{} was damaged and has been moved aside; {}", (i_Folder / DatabaseName).string(),
-                     restored ? "progress continues from the last backup"
-                              : "with no good backup, progress starts anew");
-    }
-    if (result != SQLITE_OK)
-    {
-        Log::Error("Progress can't be saved in {}: {}", i_Folder.string(), sqlite3_errstr(result));
+        Log::Error("Progress can't be saved in {}: {}", i_Folder.string(), file->LastError());
         return nullptr;
     }
-    file->BackUp();
     return file;
 }
 
@@ -138,35 +175,52 @@ SaveFile::~SaveFile()
 
 bool SaveFile::Commit(const StoreValues& i_Values, const Keys& i_Changed)
 {
-    sqlite3* database = m_Database.get();
-    if (!sqlite3_get_autocommit(database)) // A failed commit left its transaction open, and its error for LastError.
-        Statement(database, "ROLLBACK").Run();
+    const bool isOpening = !m_Database;
+    if (StoreValues stored; isOpening && fail(openDatabase(stored)))
+    {
+        m_Database.reset();
+        return false;
+    }
 
-    const auto write = [&](const std::string& i_Key) {
-        const auto entry = i_Values.find(i_Key);
-        if (entry == i_Values.end())
-            return Statement(database, "DELETE FROM prefs WHERE key = ?").Bind(1, i_Key).Run();
-        return Statement(database, "REPLACE INTO prefs VALUES (?, ?)").Bind(1, i_Key).Bind(2, entry->second).Run();
-    };
-    return Statement(database, "BEGIN IMMEDIATE").Run() && std::all_of(i_Changed.begin(), i_Changed.end(), write) &&
-           Statement(database, "COMMIT").Run();
+    int result = write(i_Values, i_Changed);
+    // A write-ahead log that has grown may be what fills the disk: moved into the database, it makes room.
+    if (MeansNoRoom(result))
+    {
+        Statement(m_Database.get(), "PRAGMA wal_checkpoint(TRUNCATE)").Run();
+        result = write(i_Values, i_Changed);
+    }
+    if (fail(result))
+        return false;
+    if (isOpening)
+        BackUp();
+    return true;
 }
 
 void SaveFile::BackUp() const
 {
+    if (!m_Database)
+        return;
     const fs::path scratch = fs::absolute(m_Folder / ScratchName);
     std::error_code error;
     fs::remove(scratch, error);
-    const bool copied = Statement(m_Database.get(), "VACUUM INTO ?").Bind(1, scratch.string()).Run();
+    const bool copied = Statement(m_Database.get(), "VACUUM INTO ?").Bind(1, scratch.string()).Run() == SQLITE_OK;
     if (copied)
+    {
+        Reached("backup written");
         fs::rename(scratch, m_Folder / BackupName, error);
+    }
     if (!copied || error)
+    {
+        fs::remove(scratch, error);
         Log::Warning("No backup of the save could be made in {}", m_Folder.string());
+        return;
+    }
+    Reached("backup renewed");
 }
 
-std::string SaveFile::LastError() const
+bool SaveFile::IsOpen() const
 {
-    return sqlite3_errmsg(m_Database.get());
+    return m_Database != nullptr;
 }
 
 void SaveFile::Closer::operator()(sqlite3* i_Database) const
@@ -194,6 +248,52 @@ bool SaveFile::lock()
     return true;
 }
 
+int SaveFile::openDatabase(StoreValues& o_Values)
+{
+    const fs::path path = m_Folder / DatabaseName;
+    const bool isMissing = !Exists(path);
+    // A save goes missing only between moving a damaged one aside and putting the backup in its place.
+    int result = isMissing && Exists(m_Folder / BackupName) ? SQLITE_NOTFOUND : load(o_Values);
+    if (MeansNoRoom(result))
+    {
+        m_Error = Describe(result, m_Database.get());
+        m_Database.reset();
+        ReadUnchanged(path, o_Values);
+    }
+    if (result != SQLITE_NOTFOUND && !MeansDamage(result))
+        return result;
+
+    // Each step leaves a folder from which the next start recovers: the damaged save is out of the way before a
+    // whole copy of the backup takes its name.
+    moveAside(DatabaseName);
+    result = restoreBackup();
+    if (result == SQLITE_OK)
+        result = load(o_Values);
+    if (MeansNoRoom(result))
+    {
+        m_Error = Describe(result, m_Database.get());
+        m_Database.reset();
+        ReadUnchanged(m_Folder / BackupName, o_Values);
+    }
+    // Only a backup that is missing or damaged lets the progress start anew.
+    if (result != SQLITE_OK && result != SQLITE_NOTFOUND && !MeansDamage(result))
+        return result;
+    const bool isRestored = result == SQLITE_OK;
+    if (!isRestored)
+    {
+        // The backup is no good either. It is kept aside, so that a new save is never backed up over it.
+        m_Database.reset();
+        std::error_code error;
+        for (const char* suffix : {"-shm", "-wal", ""})
+            fs::remove(path.string() + suffix, error);
+        moveAside(BackupName);
+        result = load(o_Values);
+    }
+    Log::Warning("{} {}; {}", path.string(), isMissing ? "was missing" : "was damaged and has been moved aside",
+                 isRestored ? "progress continues from the last backup" : "with no good backup, progress starts anew");
+    return result;
+}
+
 int SaveFile::load(StoreValues& o_Values)
 {
     o_Values.clear();
@@ -210,20 +310,42 @@ int SaveFile::load(StoreValues& o_Values)
     };
 
     sqlite3_busy_timeout(database, 1000);
+    // The lock file already keeps other copies out, and so the write-ahead log's index lives in memory instead of
+    // in a file of its own, which leaves room for the save on a small disk.
+    run("PRAGMA locking_mode = EXCLUSIVE");
     if (result == SQLITE_OK)
         result = sqlite3_db_readonly(database, "main") == 1 ? SQLITE_READONLY : CheckIntegrity(database);
     // A commit then outlives the process without waiting for the disk, and stays whole even if the power fails.
-    run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 4; PRAGMA "
+        "journal_size_limit = 0");
     if (isNew)
         run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
     sqlite3_busy_timeout(database, 0);
-    return result == SQLITE_OK ? ReadAll(database, o_Values) : result;
+    return WithRoomKnown(result == SQLITE_OK ? ReadAll(database, o_Values) : result, database);
 }
 
-void SaveFile::moveAside()
+int SaveFile::write(const StoreValues& i_Values, const Keys& i_Changed)
+{
+    sqlite3* database = m_Database.get();
+    if (!sqlite3_get_autocommit(database)) // A failed commit left its transaction open.
+        Statement(database, "ROLLBACK").Run();
+
+    int result = Statement(database, "BEGIN IMMEDIATE").Run();
+    for (auto key = i_Changed.begin(); key != i_Changed.end() && result == SQLITE_OK; ++key)
+    {
+        const auto entry = i_Values.find(*key);
+        result =
+            entry == i_Values.end()
+                ? Statement(database, "DELETE FROM prefs WHERE key = ?").Bind(1, *key).Run()
+                : Statement(database, "REPLACE INTO prefs VALUES (?, ?)").Bind(1, *key).Bind(2, entry->second).Run();
+    }
+    return WithRoomKnown(result == SQLITE_OK ? Statement(database, "COMMIT").Run() : result, database);
+}
+
+void SaveFile::moveAside(const char* i_Name)
 {
     m_Database.reset();
-    const fs::path path = m_Folder / DatabaseName;
+    const fs::path path = m_Folder / i_Name;
     fs::path aside;
     for (int number = 1; aside.empty() || Exists(aside); ++number)
         aside = m_Folder / fmt::format("save.damaged-{}.db", number);
@@ -231,12 +353,31 @@ void SaveFile::moveAside()
     std::error_code error;
     for (const char* suffix : {"-shm", "-wal", ""})
         fs::rename(path.string() + suffix, aside.string() + suffix, error);
+    Reached("moved aside");
 }
 
-bool SaveFile::restoreBackup() const
+int SaveFile::restoreBackup() const
 {
     std::error_code error;
+    if (!Exists(m_Folder / BackupName))
+        return SQLITE_NOTFOUND;
     if (fs::copy_file(m_Folder / BackupName, m_Folder / ScratchName, fs::copy_options::overwrite_existing, error))
+    {
+        Reached("backup copied");
         fs::rename(m_Folder / ScratchName, m_Folder / DatabaseName, error);
-    return !error;
+    }
+    if (error)
+        return IsNoRoom(error.value()) ? SQLITE_FULL : SQLITE_CANTOPEN;
+    Reached("backup restored");
+    return SQLITE_OK;
+}
+
+bool SaveFile::fail(int i_Result)
+{
+    if (i_Result == SQLITE_OK)
+        return false;
+    // Without a database the reason was kept as it was closed.
+    if (m_Database || m_Error.empty())
+        m_Error = Describe(i_Result, m_Database.get());
+    return true;
 }

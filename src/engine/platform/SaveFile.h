@@ -14,7 +14,12 @@ class SaveFile
 public:
     using Keys = std::set<std::string, std::less<>>;
 
-    /// Null after logging why not. A damaged database is moved aside and replaced by the backup.
+    /// Called after each step of the repair of a missing or damaged save and of the renewal of the backup, so that a
+    /// test can end the process there as a kill would.
+    static inline void (*OnStep)(std::string_view i_Step) = nullptr;
+
+    /// Null after logging why not. A missing or damaged database is replaced by the backup, and a damaged one is kept
+    /// aside. On a full disk the file is still given, with what could be read, and opens at a later commit.
     static std::unique_ptr<SaveFile> Open(const std::filesystem::path& i_Folder, StoreValues& o_Values);
 
     explicit SaveFile(std::filesystem::path i_Folder);
@@ -26,7 +31,10 @@ public:
     bool Commit(const StoreValues& i_Values, const Keys& i_Changed);
     /// Replaces the backup with what has been committed.
     void BackUp() const;
-    std::string LastError() const;
+    /// False while a full disk keeps it from being opened.
+    bool IsOpen() const;
+    /// Why the last commit failed.
+    const std::string& LastError() const { return m_Error; }
 
 private:
     struct Closer
@@ -35,12 +43,17 @@ private:
     };
 
     bool lock();
-    /// Gives SQLite's result code.
+    /// Opens the database, repairing it from the backup if need be. Gives SQLite's result code.
+    int openDatabase(StoreValues& o_Values);
     int load(StoreValues& o_Values);
-    void moveAside();
-    bool restoreBackup() const;
+    int write(const StoreValues& i_Values, const Keys& i_Changed);
+    void moveAside(const char* i_Name);
+    int restoreBackup() const;
+    /// Keeps the reason of a failure; true when there was one.
+    bool fail(int i_Result);
 
     std::filesystem::path m_Folder;
     int m_LockFile = -1;
     std::unique_ptr<sqlite3, Closer> m_Database;
+    std::string m_Error;
 };

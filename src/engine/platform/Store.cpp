@@ -12,6 +12,7 @@ public:
     {
         if (const std::string& folder = World::Options().DataFolder; !folder.empty())
             m_File = SaveFile::Open(folder, m_Values);
+        m_IsFailing = m_File && !m_File->IsOpen();
     }
 
     ~StoreSystem() override
@@ -63,12 +64,14 @@ public:
         if (m_File && !m_File->Commit(m_Values, m_Changed))
         {
             if (!std::exchange(m_IsFailing, true))
-                Log::Error("Progress can't be saved in {}: {}", World::Options().DataFolder, m_File->LastError());
+                Log::Warning("Progress can't be saved in {} for now: {}. The game keeps it, and tries again.",
+                             World::Options().DataFolder, m_File->LastError());
             return;
         }
+        if (std::exchange(m_IsFailing, false))
+            Log::Info("Progress is saved again in {}", World::Options().DataFolder);
         m_Changed.clear();
         m_HasCommitted = true;
-        m_IsFailing = false;
     }
 
 private:

@@ -69,6 +69,11 @@ std::unique_ptr<Window> Window::OpenOffscreen()
     return window->create({}, SmallestSize, SDL_WINDOW_HIDDEN) ? std::move(window) : nullptr;
 }
 
+void Window::ShowError(const std::string& i_Title, const std::string& i_Text)
+{
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, i_Title.c_str(), i_Text.c_str(), nullptr);
+}
+
 Window::~Window()
 {
     if (m_Context)

@@ -19,6 +19,8 @@ public:
     static std::unique_ptr<Window> Open(const std::string& i_Title, std::optional<Vector2Int> i_Size);
     /// Only a context, for drawing into frame buffers; it needs no display.
     static std::unique_ptr<Window> OpenOffscreen();
+    /// A message box, which waits until the person closes it. Without a display nothing shows.
+    static void ShowError(const std::string& i_Title, const std::string& i_Text);
 
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

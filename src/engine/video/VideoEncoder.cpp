@@ -66,10 +66,18 @@ struct VideoEncoder::Stream
     }
 
     /// The encoder must be told which frame is the last, so each is written only when the next one or the end comes.
+    /// A key frame gets a page of its own, whose position then names it, as common players expect.
     void WriteHeldFrame(bool i_IsLast)
     {
         for (ogg_packet packet; th_encode_packetout(Encoder, i_IsLast, &packet) > 0;)
+        {
+            const bool isKey = th_packet_iskeyframe(&packet) == 1;
+            if (isKey)
+                WritePages(ogg_stream_flush);
             ogg_stream_packetin(&Ogg, &packet);
+            if (isKey)
+                WritePages(ogg_stream_flush);
+        }
         WritePages(i_IsLast ? ogg_stream_flush : ogg_stream_pageout);
     }
 

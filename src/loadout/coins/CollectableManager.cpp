@@ -15,6 +15,11 @@ const RavixSDK::HUDVariablesEditor& Settings()
     return RavixSDK::GameConfig::Instance()->HUD;
 }
 
+std::string PromisedKey(eCollectableType i_CollectableType)
+{
+    return fmt::format("{}InFlight", EnumName(i_CollectableType));
+}
+
 int Saturate(int64_t i_Value)
 {
     using Limits = std::numeric_limits<int>;
@@ -58,4 +63,28 @@ void CollectableManager::SetCoinsAmount(int i_Amount)
         return SetCollectable(eCollectableType::Coin, i_Amount);
     Store::SetInt(CoinsAmountKey, i_Amount);
     OnCoinsAmountChanged.Raise(i_Amount);
+}
+
+int CollectableManager::GetPromised(eCollectableType i_CollectableType) const
+{
+    return Store::GetInt(PromisedKey(i_CollectableType));
+}
+
+void CollectableManager::AddPromised(eCollectableType i_CollectableType, int i_Change)
+{
+    const std::string key = PromisedKey(i_CollectableType);
+    if (const int promised = Saturate(int64_t{GetPromised(i_CollectableType)} + i_Change); promised != 0)
+        Store::SetInt(key, promised);
+    else
+        Store::DeleteKey(key);
+}
+
+void CollectableManager::OnFirstFrame()
+{
+    const eCollectableType type = eCollectableType::Coin;
+    if (const int promised = GetPromised(type))
+    {
+        AddPromised(type, -promised);
+        AddCollectable(type, promised);
+    }
 }

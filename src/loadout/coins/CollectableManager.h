@@ -24,4 +24,12 @@ public:
     /// The coin balance, or a number of its own while the settings' `IsUseCollectables` is off.
     int CoinsAmount() const;
     void SetCoinsAmount(int i_Amount);
+
+    /// What is on its way to a balance, such as coins that fly to their counter. It is stored beside the balance from
+    /// the frame in which it is promised, and the next start pays what a game that ended early left of it.
+    int GetPromised(eCollectableType i_CollectableType) const;
+    /// Whoever pays a share of a promise takes it off here in the same frame, so that it is paid exactly once.
+    void AddPromised(eCollectableType i_CollectableType, int i_Change);
+
+    void OnFirstFrame() override;
 };

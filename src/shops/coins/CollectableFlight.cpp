@@ -8,6 +8,8 @@ namespace RavixSDK::Collectable
 {
 Routine CollectableFlight::Launch()
 {
+    if (auto* balance = ::CollectableManager::Instance())
+        balance->AddPromised(m_Order.Type, m_Order.Amount);
     const SendAnimData::BaseAnimData& stream = m_Order.Settings.Chosen();
     const int count = stream.IconCount(m_Order.Amount);
     m_IconsToLand = count;
@@ -43,7 +45,10 @@ void CollectableFlight::Settle()
 
     const int rest = m_Order.Amount - m_ReceivedCollectableAmount;
     if (auto* balance = ::CollectableManager::Instance(); balance && rest != 0)
+    {
+        balance->AddPromised(m_Order.Type, -rest);
         balance->AddCollectable(m_Order.Type, rest);
+    }
     m_Order.OnComplete();
 }
 
@@ -51,6 +56,9 @@ void CollectableFlight::collectableMoveComplete(CollectableUI& i_Icon)
 {
     std::erase(m_Icons, &i_Icon);
     m_ReceivedCollectableAmount += i_Icon.Value();
+    // The icon has just added its value to the balance.
+    if (auto* balance = ::CollectableManager::Instance())
+        balance->AddPromised(m_Order.Type, -i_Icon.Value());
     const bool isLast = --m_IconsToLand == 0;
     m_Order.OnLanded(isLast);
     if (isLast)

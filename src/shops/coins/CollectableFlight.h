@@ -10,7 +10,8 @@ class RectTransform;
 namespace RavixSDK::Collectable
 {
 /// One amount on its way to the balance, shared out among flying icons. However it ends, all of the amount is credited
-/// and the completion is called, each once.
+/// and the completion is called, each once. The balance keeps the amount as promised from the launch on, so a game
+/// that is killed in the flight pays the rest at its next start.
 class CollectableFlight : public Tracked
 {
 public:

@@ -33,7 +33,10 @@ TEST_F(Mixing, SourcesAddUpThroughTheirGroupsAndPeaksStayInRange)
     EXPECT_TRUE(Approximately(Listen(0.01f).front(), Vector2(0.3f)));
 
     Play(MakeSteadyClip(0.9f, 1));
-    EXPECT_NEAR(Listen(0.01f).front().x, 0.99f, 0.01f);
+    EXPECT_NEAR(Listen(0.01f).front().x, 0.935f, 0.01f);
+    Play(MakeSteadyClip(0.9f, 1));
+    Play(MakeSteadyClip(0.9f, 1));
+    EXPECT_LE(Listen(0.01f).front().x, 0.94f) << "under full scale, however many play";
 }
 
 TEST_F(Mixing, PitchSetsTheLengthOfWhatIsHeardAndOfWhatTheGameSees)

@@ -4,10 +4,44 @@
 
 #include "support/WorldTest.h"
 
+#include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
+
+namespace
+{
+std::string_view s_StopAt;
+
+void StopThere(std::string_view i_Step)
+{
+    if (i_Step == s_StopAt)
+        _exit(0);
+}
+
+/// While it lives no file can grow beyond its size of now, as on a disk that is full.
+class NoRoom
+{
+public:
+    NoRoom()
+    {
+        getrlimit(RLIMIT_FSIZE, &m_Before);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = m_Before;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    NoRoom(const NoRoom&) = delete;
+    NoRoom& operator=(const NoRoom&) = delete;
+    ~NoRoom() { setrlimit(RLIMIT_FSIZE, &m_Before); }
+
+private:
+    rlimit m_Before{};
+};
+}
 
 class SavedStore : public WorldTest
 {
@@ -19,6 +53,32 @@ protected:
     }
 
     std::string File(const char* i_Name) const { return m_Options.DataFolder + "/" + i_Name; }
+
+    /// A copy of the data folder as a kill would leave it now.
+    std::string KeptByAKill()
+    {
+        const std::string copy = TempFolder() + fmt::format("/killed-{}", ++m_Kills);
+        std::filesystem::copy(m_Options.DataFolder, copy, std::filesystem::copy_options::recursive);
+        return copy;
+    }
+
+    /// Starts the game in a process of its own, which ends at the step as if killed. False if it never got there.
+    bool KilledAt(std::string_view i_Step)
+    {
+        EndWorld();
+        const pid_t start = fork();
+        if (start == 0)
+        {
+            s_StopAt = i_Step;
+            SaveFile::OnStep = &StopThere;
+            Restart();
+            std::ignore = Store::Open();
+            _exit(1);
+        }
+        int status = 0;
+        waitpid(start, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
 
     /// Runs frames that each set every key to the frame's number, and reports that number once the frame has ended.
     [[noreturn]] void WriteForEver(int i_Report)
@@ -34,6 +94,8 @@ protected:
                 _exit(1);
         }
     }
+
+    int m_Kills = 0;
 };
 
 TEST_F(SavedStore, KeepsValuesTheirKindsAndDeletionsAcrossARestart)
@@ -113,6 +175,98 @@ TEST_F(SavedStore, FallsBackOnTheBackupAndKeepsTheDamagedFile)
     EXPECT_TRUE(Store::Open());
     EXPECT_TRUE(Store::All().empty());
     EXPECT_EQ(CountLogged("starts anew"), 1);
+}
+
+TEST_F(SavedStore, AKillAtAnyStepOfTheRepairLeavesTheProgressForTheNextStart)
+{
+    Store::SetInt("Coin", 900);
+    Store::SetInt("HighScoreLevel", 7);
+    EndWorld();
+    const std::string backup = *Files::Read(File("save.backup.db"));
+    const std::string_view steps[] = {"moved aside", "backup copied", "backup restored", "backup written",
+                                      "backup renewed"};
+    const std::pair<const char*, std::string> harms[] = {
+        {"missing", {}}, {"not a database", "not a database"}, {"cut short", backup.substr(0, 5000)}};
+    int kills = 0;
+    for (const auto& [harm, damaged] : harms)
+        for (const std::string_view first : steps)
+            for (const std::string_view second : steps)
+            {
+                SCOPED_TRACE(fmt::format("{}, killed at {} and then at {}", harm, first, second));
+                std::filesystem::remove(File("save.db"));
+                ASSERT_TRUE(Files::Write(File("save.backup.db"), backup));
+                if (!damaged.empty())
+                    ASSERT_TRUE(Files::Write(File("save.db"), damaged));
+
+                EXPECT_TRUE(KilledAt(first));
+                kills += 1 + KilledAt(second);
+                Restart();
+                EXPECT_EQ(Store::GetInt("Coin"), 900);
+                EXPECT_EQ(Store::GetInt("HighScoreLevel"), 7);
+                // Nor has the backup been renewed from a save made anew.
+                EndWorld();
+                std::filesystem::remove(File("save.db"));
+                Restart();
+                ASSERT_EQ(Store::GetInt("Coin"), 900);
+            }
+    EXPECT_EQ(CountLogged("starts anew"), 0);
+    // Every first start gets to each step; a second one, after a kill past the restore, has only the backup to renew.
+    EXPECT_EQ(kills, 3 * (5 * 5 + 5 + 5 + 2 + 2 + 2));
+}
+
+TEST_F(SavedStore, ReadsAStoredIntegerBeyondAnIntsRangeAsTheNearestInt)
+{
+    Store::SetInt("Coin", 1);
+    EndWorld();
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(File("save.db").c_str(), &database), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(database,
+                           "REPLACE INTO prefs VALUES ('Coin', 3000000000), ('Debt', -3000000000), "
+                           "('Most', 2147483647), ('Least', -2147483648), ('Huge', 9223372036854775807)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+
+    Restart();
+    EXPECT_EQ(
+        Store::All(),
+        (StoreValues{{"Coin", INT_MAX}, {"Debt", INT_MIN}, {"Most", INT_MAX}, {"Least", INT_MIN}, {"Huge", INT_MAX}}));
+}
+
+TEST_F(SavedStore, PlaysOnFromMemoryWhileTheDiskIsFullAndWritesAllOnceThereIsRoom)
+{
+    Store::SetInt("Coin", 900);
+    EndWorld();
+    for (const bool isFirstStart : {false, true})
+    {
+        SCOPED_TRACE(isFirstStart ? "on the first start" : "on a later start");
+        if (isFirstStart)
+            for (const char* file : {"save.db", "save.backup.db"})
+                std::filesystem::remove(File(file));
+        {
+            const NoRoom full;
+            Restart();
+            EXPECT_TRUE(Store::Open());
+            Store::SetInt("Coin", Store::GetInt("Coin") + 100);
+            Step(40);
+            Store::SetString("Name", "Kim");
+            Step(40);
+        }
+        const std::string cause =
+            "can't be saved in " + m_Options.DataFolder + " for now: database or disk is full (File too large)";
+        EXPECT_EQ(CountLogged(cause), 1);
+        Step(30);
+        EXPECT_EQ(CountLogged("Progress is saved again"), 1);
+        Store::SetInt("LevelCount", 2);
+        Step();
+
+        const std::string folder = m_Options.DataFolder;
+        m_Options.DataFolder = KeptByAKill();
+        Restart();
+        EXPECT_EQ(Store::All(), (StoreValues{{"Coin", isFirstStart ? 100 : 1000}, {"LevelCount", 2}, {"Name", "Kim"}}));
+        m_Options.DataFolder = folder;
+        m_Log.clear();
+    }
 }
 
 TEST_F(SavedStore, SaysWhyItCannotOpen)

@@ -1,9 +1,11 @@
+#include "engine/animation/AnimationClip.h"
 #include "engine/core/Files.h"
 #include "engine/render/ModelPreview.h"
 #include "engine/render/mesh/Mesh.h"
 #include "engine/render/mesh/SkinnedMeshRenderer.h"
 #include "engine/render/model/GltfDocument.h"
 #include "engine/render/texture/Sprite.h"
+#include "support/CraftedModels.h"
 #include "support/WorldTest.h"
 
 #include <gmock/gmock.h>
@@ -109,6 +111,103 @@ TEST_F(ModelTest, NoChangedDigitYieldsAMeshThatPointsOutsideItself)
         ASSERT_EQ(mesh.Weights.size(), mesh.Positions.size()) << at;
     }
     EXPECT_GT(refused, 10);
+}
+
+TEST_F(ModelTest, AModelMadeToSpendTimeOrMemoryIsRefusedWithItsReason)
+{
+    for (const HostileModel& model : HostileModels())
+    {
+        const std::string name = fmt::format("{}.glb", model.Name);
+        WriteContent(name, model.Bytes);
+        EXPECT_EQ(Resources::Load<SceneObject>(name), nullptr) << name;
+        EXPECT_THAT(TakeErrors(),
+                    testing::ElementsAre(testing::AllOf(testing::HasSubstr(name), testing::HasSubstr(model.Refusal))));
+    }
+
+    // Just within the limits, a model loads whole.
+    std::string nodes;
+    for (int i = 0; i < GltfDocument::MostNesting; ++i)
+        nodes += fmt::format(R"({{"name":"N{}"{}}},)", i,
+                             i + 1 < GltfDocument::MostNesting ? fmt::format(R"(,"children":[{}])", i + 1) : "");
+    nodes.pop_back();
+    WriteContent("Deep.glb", GlbFile(fmt::format(R"({{"asset":{{"version":"2.0"}},"nodes":[{}]}})", nodes)));
+    const SceneObject* deep = Resources::Load<SceneObject>("Deep.glb");
+    ASSERT_NE(deep, nullptr);
+    int depth = 0;
+    for (const SceneObject* at = deep->FindDescendant(fmt::format("N{}", GltfDocument::MostNesting - 1)); at != deep;
+         at = at->Parent())
+        ++depth;
+    EXPECT_EQ(depth, GltfDocument::MostNesting);
+}
+
+TEST_F(ModelTest, AModelFromAModellingToolLoadsItsTrianglesAndSaysWhatItLeavesOut)
+{
+    WriteContent("Imported/Quad.gltf", OrdinaryToolModel("Quad.bin"));
+    WriteContent("Imported/Quad.bin", OrdinaryToolBuffer());
+    WriteContent("Embedded.gltf", OrdinaryToolModel());
+    for (const char* file : {"Imported/Quad.gltf", "Embedded.gltf"})
+    {
+        const Mesh* mesh = Resources::Load<Mesh>(file);
+        ASSERT_NE(mesh, nullptr) << file;
+        // The list, the strip and the fan each make the same square, facing the same way.
+        ASSERT_EQ(mesh->Data().Submeshes.size(), 3u);
+        EXPECT_EQ(mesh->Data().Indices.size(), 18u);
+        for (size_t i = 0; i < mesh->Data().Indices.size(); i += 3)
+        {
+            const auto corner = [&](size_t i_Index) { return mesh->Vertices()[mesh->Data().Indices[i_Index]]; };
+            EXPECT_GT(Cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i)).z, 0.0f) << file << " " << i;
+        }
+        EXPECT_EQ(CountLogged("mesh \"Quad\" has points, which are left out"), 1) << file;
+        EXPECT_EQ(CountLogged("mesh \"Quad\" has lines, which are left out"), 1) << file;
+        EXPECT_EQ(CountLogged("textures aren't drawn"), 1) << file;
+        EXPECT_EQ(CountLogged("animation \"Wave\" moves morph targets"), 1) << file;
+        m_Log.clear();
+    }
+
+    // Each animation is a clip by its name.
+    const AnimationClip* jab = Resources::Load<AnimationClip>("Embedded.gltf#Jab");
+    const AnimationClip* cross = Resources::Load<AnimationClip>("Imported/Quad.gltf#Cross");
+    ASSERT_TRUE(jab && cross);
+    EXPECT_FLOAT_EQ(jab->Length(), 0.5f);
+    EXPECT_FLOAT_EQ(cross->Length(), 1.0f);
+    EXPECT_EQ(Resources::Load<AnimationClip>("Embedded.gltf#Hook"), nullptr);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("holds no AnimationClip")));
+}
+
+TEST_F(ModelTest, AModelThatCantBeReadSaysWhyInItsOwnWords)
+{
+    std::string draco = OrdinaryToolModel();
+    draco.insert(
+        1, R"("extensionsUsed":["KHR_draco_mesh_compression"],"extensionsRequired":["KHR_draco_mesh_compression"],)");
+    draco.replace(draco.find(R"({"bufferView":0,)"), 16, "{");
+    std::string damaged = OrdinaryToolModel();
+    damaged.erase(damaged.find(";base64,") + 8, 4);
+    const struct
+    {
+        const char* File;
+        std::string Bytes;
+        const char* Reason;
+    } files[] = {
+        {"Draco.gltf", draco,
+         "its meshes are compressed (KHR_draco_mesh_compression), which isn't read here: export them uncompressed"},
+        {"Damaged.gltf", damaged, "a buffer's data URI is damaged"},
+        {"Strange.gltf", OrdinaryToolModel("data:application/x-strange;base64,AAAA"),
+         "a buffer's data URI is of no known kind: only base64 data can be embedded"},
+        {"Alone.gltf", OrdinaryToolModel("Missing.bin"), "it names \"Missing.bin\", which isn't beside it"},
+        {"Outside.gltf", OrdinaryToolModel("../models/skins/Rookie.glb"),
+         "it names \"../models/skins/Rookie.glb\", which isn't beside it"},
+        {"Moves.clip.glb", GlbFile(OrdinaryToolModel()),
+         "holds 3; a model's file holds any number, so that \"Moves.glb#Name\" picks one"},
+        {"Old.gltf", R"({"asset": {"version": "1.0"}, "meshes": {"box": {"primitives": []}}})",
+         "it is glTF 1.0, and only glTF 2.0 is read: export it again"},
+    };
+    for (const auto& [file, bytes, reason] : files)
+    {
+        WriteContent(file, bytes);
+        EXPECT_EQ(Resources::Load<Asset>(file), nullptr);
+        EXPECT_THAT(TakeErrors(),
+                    testing::ElementsAre(testing::AllOf(testing::HasSubstr(file), testing::HasSubstr(reason))));
+    }
 }
 
 TEST_F(ModelTest, TrianglesBeyondTheVerticesAreRefused)

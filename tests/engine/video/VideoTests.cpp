@@ -6,6 +6,10 @@
 
 #include "support/WorldTest.h"
 
+#include <theora/codec.h>
+
+#include <algorithm>
+
 class Video : public WorldTest
 {
 protected:
@@ -90,4 +94,29 @@ TEST_F(Video, DamagedFilesAndUnwritablePlacesLogOneErrorEach)
     }
     EXPECT_FALSE(VideoEncoder::Open(TempFolder() + "/absent/Test.ogv", Width, Height, 10));
     EXPECT_EQ(TakeErrors().size(), 5u);
+}
+
+TEST_F(Video, EveryKeyFrameHasAnOggPageOfItsOwn)
+{
+    const std::string bytes = Record();
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    std::copy(bytes.begin(), bytes.end(), ogg_sync_buffer(&sync, static_cast<long>(bytes.size())));
+    ogg_sync_wrote(&sync, static_cast<long>(bytes.size()));
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, 1);
+    int keyFrames = 0;
+    for (ogg_page page; ogg_sync_pageout(&sync, &page) == 1;)
+    {
+        ogg_stream_pagein(&stream, &page);
+        int packets = 0;
+        bool holdsKey = false;
+        for (ogg_packet packet; ogg_stream_packetout(&stream, &packet) == 1; ++packets)
+            holdsKey |= th_packet_iskeyframe(&packet) == 1;
+        keyFrames += holdsKey;
+        EXPECT_TRUE(!holdsKey || packets == 1) << "page " << ogg_page_pageno(&page) << " holds " << packets;
+    }
+    EXPECT_GE(keyFrames, 1);
+    ogg_stream_clear(&stream);
+    ogg_sync_clear(&sync);
 }

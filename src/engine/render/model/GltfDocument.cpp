@@ -5,6 +5,8 @@
 #include <glm/gtx/matrix_decompose.hpp>
 #include <tiny_gltf.h>
 
+#include <fmt/format.h>
+
 #include <cstring>
 #include <numeric>
 
@@ -52,6 +54,40 @@ Color ToSrgb(const Vector4& i_Linear)
     return Color::FromVector(glm::convertLinearToSRGB(i_Linear));
 }
 
+/// How many triangles a primitive's corners make; none for points and lines.
+size_t TriangleCount(int i_Mode, size_t i_Corners)
+{
+    if (i_Mode == TINYGLTF_MODE_TRIANGLES)
+        return i_Corners / 3;
+    if (i_Mode == TINYGLTF_MODE_TRIANGLE_STRIP || i_Mode == TINYGLTF_MODE_TRIANGLE_FAN)
+        return std::max<size_t>(i_Corners, 2) - 2;
+    return 0;
+}
+
+/// The corners of a strip's or a fan's triangles as a list, each turning the way the file's first one does.
+std::vector<uint32_t> AsTriangleList(int i_Mode, std::vector<uint32_t> i_Corners)
+{
+    if (i_Mode == TINYGLTF_MODE_TRIANGLES)
+        return i_Corners;
+    std::vector<uint32_t> list;
+    list.reserve(TriangleCount(i_Mode, i_Corners.size()) * 3);
+    for (size_t i = 0; i + 2 < i_Corners.size(); ++i)
+        if (i_Mode == TINYGLTF_MODE_TRIANGLE_FAN)
+            list.insert(list.end(), {i_Corners[i + 1], i_Corners[i + 2], i_Corners[0]});
+        else if (i % 2 == 0)
+            list.insert(list.end(), {i_Corners[i], i_Corners[i + 1], i_Corners[i + 2]});
+        else
+            list.insert(list.end(), {i_Corners[i + 1], i_Corners[i], i_Corners[i + 2]});
+    return list;
+}
+
+const char* ModeName(int i_Mode)
+{
+    if (i_Mode == TINYGLTF_MODE_POINTS)
+        return "points";
+    return i_Mode <= TINYGLTF_MODE_LINE_STRIP ? "lines" : "primitives of no known kind";
+}
+
 /// Converts a parsed file, trusting none of its indices. After the first problem the result is worthless.
 class GltfConverter
 {
@@ -61,20 +97,33 @@ public:
     GltfDocument Convert()
     {
         GltfDocument document;
+        if (!require(m_Model.nodes.size() <= GltfDocument::MostNodes,
+                     fmt::format("it has {} nodes, more than the {} that a model may have", m_Model.nodes.size(),
+                                 GltfDocument::MostNodes)))
+            return document;
         for (const tinygltf::Node& node : m_Model.nodes)
             document.Nodes.push_back(convertNode(node));
         linkParents(document.Nodes);
         for (const tinygltf::Material& material : m_Model.materials)
             document.Materials.push_back(convertMaterial(material));
-        for (int mesh = 0; Has(m_Model.meshes, mesh); ++mesh)
-            document.Meshes.push_back(convertMesh(mesh));
+        if (std::ranges::any_of(m_Model.materials, [](const tinygltf::Material& i_Material) {
+                return i_Material.pbrMetallicRoughness.baseColorTexture.index != -1;
+            }))
+            document.Warnings.emplace_back("its textures aren't drawn, only its base colours and vertex colours");
+
+        m_FirstUsers.assign(m_Model.meshes.size(), -1);
+        for (int node = std::ssize(m_Model.nodes) - 1; node >= 0; --node)
+            if (Has(m_FirstUsers, m_Model.nodes[node].mesh))
+                m_FirstUsers[m_Model.nodes[node].mesh] = node;
+        for (int mesh = 0; Has(m_Model.meshes, mesh) && m_Problem.empty(); ++mesh)
+            document.Meshes.push_back(convertMesh(mesh, document.Warnings));
         for (const tinygltf::Animation& animation : m_Model.animations)
-            document.Animations.push_back(convertAnimation(animation));
+            document.Animations.push_back(convertAnimation(animation, document.Warnings));
         return document;
     }
 
 private:
-    bool require(bool i_Condition, const char* i_Problem)
+    bool require(bool i_Condition, std::string_view i_Problem)
     {
         if (!i_Condition && m_Problem.empty())
             m_Problem = i_Problem;
@@ -141,19 +190,38 @@ private:
         return node;
     }
 
+    /// Each node has one parent at most; a loop, or nesting too deep, is found in one pass over the nodes.
     void linkParents(std::vector<GltfNode>& o_Nodes)
     {
         for (int parent = 0; Has(o_Nodes, parent); ++parent)
             for (const int child : o_Nodes[parent].Children)
             {
-                int ancestor = parent;
-                while (ancestor != -1 && ancestor != child)
-                    ancestor = o_Nodes[ancestor].Parent;
-                if (!require(Has(o_Nodes, child) && o_Nodes[child].Parent == -1 && ancestor == -1,
+                if (!require(Has(o_Nodes, child) && child != parent && o_Nodes[child].Parent == -1,
                              "the nodes don't form a tree"))
                     return;
                 o_Nodes[child].Parent = parent;
             }
+
+        constexpr int Unknown = -1;
+        constexpr int Visiting = -2;
+        std::vector<int> depths(o_Nodes.size(), Unknown);
+        std::vector<int> path;
+        for (int node = 0; Has(o_Nodes, node); ++node)
+        {
+            for (int at = node; at != -1 && depths[at] == Unknown; at = o_Nodes[at].Parent)
+            {
+                depths[at] = Visiting;
+                path.push_back(at);
+            }
+            const int top = o_Nodes[path.empty() ? node : path.back()].Parent;
+            if (!require(top == -1 || depths[top] != Visiting, "the nodes don't form a tree"))
+                return;
+            for (int depth = top == -1 ? 0 : depths[top] + 1; !path.empty(); path.pop_back())
+                depths[path.back()] = depth++;
+            if (!require(depths[node] < GltfDocument::MostNesting,
+                         fmt::format("its nodes are nested more than {} deep", GltfDocument::MostNesting)))
+                return;
+        }
     }
 
     static GltfMaterial convertMaterial(const tinygltf::Material& i_Material)
@@ -165,23 +233,43 @@ private:
                 .IsDoubleSided = i_Material.doubleSided};
     }
 
-    GltfMesh convertMesh(int i_Mesh)
+    GltfMesh convertMesh(int i_Mesh, std::vector<std::string>& o_Warnings)
     {
+        const tinygltf::Node* user = m_FirstUsers[i_Mesh] == -1 ? nullptr : &m_Model.nodes[m_FirstUsers[i_Mesh]];
         GltfMesh mesh{.Name = m_Model.meshes[i_Mesh].name};
+        if (mesh.Name.empty() && user)
+            mesh.Name = user->name;
         for (const tinygltf::Primitive& primitive : m_Model.meshes[i_Mesh].primitives)
         {
+            if (TriangleCount(primitive.mode, 3) == 0)
+            {
+                o_Warnings.push_back(fmt::format("mesh \"{}\" has {}, which are left out: only triangles are drawn",
+                                                 mesh.Name, ModeName(primitive.mode)));
+                continue;
+            }
             require(primitive.material == -1 || Has(m_Model.materials, primitive.material), "a material is missing");
             mesh.Materials.push_back(primitive.material);
             appendPrimitive(primitive, mesh.Data);
         }
-        const auto user = std::ranges::find(m_Model.nodes, i_Mesh, &tinygltf::Node::mesh);
-        if (user == m_Model.nodes.end())
-            return mesh;
-        if (mesh.Name.empty())
-            mesh.Name = user->name;
-        if (user->skin != -1)
+        if (user && user->skin != -1)
             attachSkin(user->skin, mesh.Data);
         return mesh;
+    }
+
+    /// Counts a primitive against the budget before any of it is read.
+    bool withinBudget(const tinygltf::Primitive& i_Primitive)
+    {
+        const auto count = [&](int i_Accessor) -> size_t {
+            return Has(m_Model.accessors, i_Accessor) ? m_Model.accessors[i_Accessor].count : 0;
+        };
+        const size_t vertices = count(i_Primitive.attributes.at("POSITION"));
+        m_Vertices += vertices;
+        m_Triangles +=
+            TriangleCount(i_Primitive.mode, i_Primitive.indices == -1 ? vertices : count(i_Primitive.indices));
+        return require(m_Vertices <= GltfDocument::MostVertices,
+                       fmt::format("it has more than {} vertices", GltfDocument::MostVertices)) &&
+               require(m_Triangles <= GltfDocument::MostTriangles,
+                       fmt::format("it has more than {} triangles", GltfDocument::MostTriangles));
     }
 
     /// Appends one vertex attribute, with the filler for the vertices of primitives that lack it.
@@ -202,8 +290,8 @@ private:
 
     void appendPrimitive(const tinygltf::Primitive& i_Primitive, MeshData& o_Mesh)
     {
-        if (!require(i_Primitive.mode == TINYGLTF_MODE_TRIANGLES && i_Primitive.attributes.contains("POSITION"),
-                     "a mesh isn't made of triangles"))
+        if (!require(i_Primitive.attributes.contains("POSITION"), "a mesh has no positions") ||
+            !withinBudget(i_Primitive))
             return;
         const size_t first = o_Mesh.Positions.size();
         const auto append = [&](const char* i_Name, auto& o_Values, auto i_Filler, auto i_Convert) {
@@ -219,10 +307,10 @@ private:
         append("JOINTS_0", o_Mesh.Joints, glm::u8vec4(0),
                [](const Vector4& i_Joints) { return glm::u8vec4(glm::clamp(i_Joints, 0.0f, 255.0f)); });
         append("WEIGHTS_0", o_Mesh.Weights, Vector4(1.0f, 0.0f, 0.0f, 0.0f), std::identity());
-        appendTriangles(i_Primitive.indices, static_cast<uint32_t>(first), o_Mesh);
+        appendTriangles(i_Primitive.indices, i_Primitive.mode, static_cast<uint32_t>(first), o_Mesh);
     }
 
-    void appendTriangles(int i_Accessor, uint32_t i_FirstVertex, MeshData& o_Mesh)
+    void appendTriangles(int i_Accessor, int i_Mode, uint32_t i_FirstVertex, MeshData& o_Mesh)
     {
         const size_t vertexCount = o_Mesh.Positions.size() - i_FirstVertex;
         std::vector<uint32_t> indices;
@@ -235,6 +323,7 @@ private:
             for (const Vector4& index : read(i_Accessor))
                 if (require(index.x >= 0.0f && index.x < static_cast<float>(vertexCount), "an index is out of range"))
                     indices.push_back(i_FirstVertex + static_cast<uint32_t>(index.x));
+        indices = AsTriangleList(i_Mode, std::move(indices));
 
         const auto firstIndex = static_cast<uint32_t>(o_Mesh.Indices.size());
         for (size_t i = 0; i + 2 < indices.size(); i += 3)
@@ -265,7 +354,7 @@ private:
                 "a skin doesn't match its mesh");
     }
 
-    GltfAnimation convertAnimation(const tinygltf::Animation& i_Animation)
+    GltfAnimation convertAnimation(const tinygltf::Animation& i_Animation, std::vector<std::string>& o_Warnings)
     {
         GltfAnimation animation{.Name = i_Animation.name};
         for (const std::string& key : i_Animation.extras.Keys())
@@ -281,12 +370,20 @@ private:
                 require(Has(i_Animation.samplers, channel.sampler) && Has(m_Model.nodes, channel.target_node),
                         "a channel lacks its keys or its node"))
                 animation.Channels.push_back(convertChannel(channel, i_Animation.samplers[channel.sampler]));
+        if (std::ranges::find(i_Animation.channels, "weights", &tinygltf::AnimationChannel::target_path) !=
+            i_Animation.channels.end())
+            o_Warnings.push_back(fmt::format("animation \"{}\" moves morph targets (shape keys), which aren't played",
+                                             i_Animation.name));
         return animation;
     }
 
     GltfChannel convertChannel(const tinygltf::AnimationChannel& i_Channel, const tinygltf::AnimationSampler& i_Keys)
     {
         GltfChannel channel{.Node = i_Channel.target_node, .IsStepped = i_Keys.interpolation == "STEP"};
+        m_Keys += Has(m_Model.accessors, i_Keys.input) ? m_Model.accessors[i_Keys.input].count : 0;
+        if (!require(m_Keys <= GltfDocument::MostKeys,
+                     fmt::format("it has more than {} animation keys", GltfDocument::MostKeys)))
+            return channel;
         Vector4 mirror(MirrorPoint, 0.0f);
         if (i_Channel.target_path == "rotation")
         {
@@ -313,7 +410,13 @@ private:
 
     const tinygltf::Model& m_Model;
     std::string& m_Problem;
+    std::vector<int> m_FirstUsers; ///< For each mesh, the first node that shows it, or -1.
+    size_t m_Vertices = 0;         ///< Of the primitives counted so far.
+    size_t m_Triangles = 0;
+    size_t m_Keys = 0;
 };
+
+constexpr std::string_view BinaryMagic = "glTF";
 
 /// The library's own test of this forgets a chunk's header, and then reads past the file's end.
 bool ChunksFit(std::string_view i_Bytes)
@@ -326,33 +429,164 @@ bool ChunksFit(std::string_view i_Bytes)
     return at == i_Bytes.size();
 }
 
-bool Parse(std::string_view i_Bytes, tinygltf::Model& o_Model, std::string& o_Problem)
+/// A `.glb`'s first chunk, or the whole of a `.gltf`.
+std::string_view JsonText(std::string_view i_Bytes)
 {
-    // A model has no textures and stands alone: its pictures are not decoded, and it can open no other file.
+    constexpr size_t LengthAt = 12;
+    constexpr size_t JsonStart = 20;
+    if (!i_Bytes.starts_with(BinaryMagic) || i_Bytes.size() < JsonStart)
+        return i_Bytes;
+    uint32_t length = 0;
+    std::memcpy(&length, &i_Bytes[LengthAt], sizeof(length));
+    return i_Bytes.substr(JsonStart, length);
+}
+
+/// The library reads nested arrays and objects by recursion, so deep ones are counted first, up to just past the limit.
+bool NestsTooDeep(std::string_view i_Json)
+{
+    int depth = 0;
+    bool isInText = false;
+    for (size_t i = 0; i < i_Json.size(); ++i)
+        if (isInText)
+        {
+            if (i_Json[i] == '\\')
+                ++i;
+            else
+                isInText = i_Json[i] != '"';
+        }
+        else if (i_Json[i] == '"')
+            isInText = true;
+        else if ((i_Json[i] == '[' || i_Json[i] == '{') && ++depth > GltfDocument::MostNesting)
+            return true;
+        else if (i_Json[i] == ']' || i_Json[i] == '}')
+            --depth;
+    return false;
+}
+
+/// Gives the library the files that a document names, only through the neighbour, and never a picture's, since
+/// pictures are not decoded.
+struct Neighbours
+{
+    static tinygltf::FsCallbacks Callbacks(Neighbours& io_Self)
+    {
+        return {.FileExists = [](const std::string&, void*) { return true; },
+                .ExpandFilePath = [](const std::string& i_Path, void*) { return i_Path; },
+                .ReadWholeFile = [](std::vector<unsigned char>* o_Bytes, std::string*, const std::string& i_Name,
+                                    void* i_Self) { return static_cast<Neighbours*>(i_Self)->read(i_Name, *o_Bytes); },
+                .WriteWholeFile = nullptr,
+                .user_data = &io_Self};
+    }
+
+    bool read(std::string_view i_Name, std::vector<unsigned char>& o_Bytes)
+    {
+        constexpr std::string_view Pictures[] = {".png", ".jpg", ".jpeg", ".webp", ".ktx2"};
+        std::string lower(i_Name);
+        std::ranges::transform(lower, lower.begin(),
+                               [](unsigned char i_Each) { return static_cast<char>(std::tolower(i_Each)); });
+        if (std::ranges::any_of(Pictures, [&](std::string_view i_Suffix) { return lower.ends_with(i_Suffix); }))
+        {
+            o_Bytes.assign(1, 0);
+            return true;
+        }
+        std::optional<std::string> bytes;
+        std::string problem;
+        if (i_Name.starts_with("data:"))
+            problem = "a buffer's data URI is of no known kind: only base64 data can be embedded";
+        else if (!Neighbour)
+            problem = fmt::format("it names another file, \"{}\", and can only be read alone", i_Name);
+        else if (!(bytes = Neighbour(i_Name)))
+            problem = fmt::format("it names \"{}\", which isn't beside it", i_Name);
+        if (Problem.empty())
+            Problem = std::move(problem);
+        if (!bytes)
+            return false;
+        o_Bytes.assign(bytes->begin(), bytes->end());
+        return true;
+    }
+
+    const GltfNeighbour& Neighbour;
+    std::string Problem; ///< The first file that couldn't be given.
+};
+
+/// A required extension that changes how meshes are stored, which this reader doesn't know.
+std::optional<std::string> UnknownStorage(const tinygltf::Model& i_Model)
+{
+    constexpr std::string_view Compressions[] = {"KHR_draco_mesh_compression", "EXT_meshopt_compression"};
+    for (const std::string& extension : i_Model.extensionsRequired)
+        if (std::ranges::find(Compressions, extension) != std::end(Compressions))
+            return fmt::format("its meshes are compressed ({}), which isn't read here: export them uncompressed",
+                               extension);
+    return std::nullopt;
+}
+
+bool Parse(std::string_view i_Bytes, Neighbours& io_Neighbours, tinygltf::Model& o_Model, std::string& o_Problem)
+{
+    // Pictures are not decoded, and other files are read only through the neighbour.
     tinygltf::TinyGLTF parser;
     parser.SetImageLoader([](auto...) { return true; }, nullptr);
-    parser.SetFsCallbacks({});
+    parser.SetFsCallbacks(Neighbours::Callbacks(io_Neighbours));
+    const auto* bytes = reinterpret_cast<const unsigned char*>(i_Bytes.data());
+    const auto size = static_cast<unsigned>(i_Bytes.size());
     try
     {
         std::string warning;
-        return ChunksFit(i_Bytes) && parser.LoadBinaryFromMemory(&o_Model, &o_Problem, &warning,
-                                                                 reinterpret_cast<const unsigned char*>(i_Bytes.data()),
-                                                                 static_cast<unsigned>(i_Bytes.size()));
+        if (!i_Bytes.starts_with(BinaryMagic))
+            return parser.LoadASCIIFromString(&o_Model, &o_Problem, &warning, i_Bytes.data(), size, "");
+        return ChunksFit(i_Bytes) && parser.LoadBinaryFromMemory(&o_Model, &o_Problem, &warning, bytes, size);
     }
     catch (const std::exception&) // As for a buffer of no length.
     {
         return false;
     }
 }
+
+/// The version that a file says it is in, as far as it says.
+std::string VersionOf(std::string_view i_Bytes, const tinygltf::Model& i_Model)
+{
+    constexpr size_t VersionAt = 4;
+    uint32_t version = 0;
+    if (!i_Bytes.starts_with(BinaryMagic) || i_Bytes.size() < VersionAt + sizeof(version))
+        return i_Model.asset.version;
+    std::memcpy(&version, &i_Bytes[VersionAt], sizeof(version));
+    return std::to_string(version) + ".0";
 }
 
-std::optional<GltfDocument> GltfDocument::Read(std::string_view i_Bytes, std::string& o_Problem)
+/// The first line of the library's complaint, in this reader's words where it has them.
+std::string Complaint(const std::string& i_Library, const Neighbours& i_Neighbours, const tinygltf::Model& i_Model)
 {
-    tinygltf::Model model;
+    if (std::optional<std::string> storage = UnknownStorage(i_Model))
+        return *storage;
+    // Pictures that can't be read only warn, so the neighbour's problem counts only when a buffer failed.
+    if (!i_Neighbours.Problem.empty() && i_Library.starts_with("File read error"))
+        return i_Neighbours.Problem;
+    if (i_Library.starts_with("\"asset\" object not found"))
+        return "it gives no glTF version; only glTF 2.0 is read";
+    if (i_Library.starts_with("Failed to decode 'uri'"))
+        return "a buffer's data URI is damaged, or not as long as the buffer";
+    return i_Library.empty() ? "not a glTF file" : i_Library.substr(0, i_Library.find('\n'));
+}
+}
+
+std::optional<GltfDocument> GltfDocument::Read(std::string_view i_Bytes, std::string& o_Problem,
+                                               const GltfNeighbour& i_Neighbour)
+{
     o_Problem.clear();
-    if (!Parse(i_Bytes, model, o_Problem))
+    if (NestsTooDeep(JsonText(i_Bytes)))
     {
-        o_Problem = o_Problem.empty() ? "not a glTF file" : o_Problem.substr(0, o_Problem.find('\n'));
+        o_Problem = fmt::format("its JSON is nested more than {} deep", MostNesting);
+        return std::nullopt;
+    }
+    tinygltf::Model model;
+    Neighbours neighbours{i_Neighbour, {}};
+    const bool isParsed = Parse(i_Bytes, neighbours, model, o_Problem);
+    if (const std::string version = VersionOf(i_Bytes, model); !version.empty() && !version.starts_with('2'))
+    {
+        o_Problem = fmt::format("it is glTF {}, and only glTF 2.0 is read: export it again", version);
+        return std::nullopt;
+    }
+    if (!isParsed || UnknownStorage(model))
+    {
+        o_Problem = Complaint(o_Problem, neighbours, model);
         return std::nullopt;
     }
     o_Problem.clear();

@@ -4,6 +4,7 @@
 #include "engine/core/math/Quaternion.h"
 #include "engine/render/mesh/MeshData.h"
 
+#include <functional>
 #include <map>
 
 struct GltfNode
@@ -56,15 +57,28 @@ struct GltfAnimation
     std::map<std::string, float> Extras; ///< The numbers among its extras, and the flags as 0 or 1.
 };
 
-/// A `.glb` file as plain data, already in the engine's left-handed space (x is negated) and in sRGB. Every index in
-/// it is in range, and the nodes form a forest.
+/// The bytes of a file that a document names by a path relative to its own folder; nothing for one that can't be read.
+using GltfNeighbour = std::function<std::optional<std::string>(std::string_view i_Name)>;
+
+/// A `.glb` or `.gltf` file as plain data, already in the engine's left-handed space (x is negated) and in sRGB. Every
+/// index in it is in range, the nodes form a forest, and every mesh is made of triangles.
 struct GltfDocument
 {
+    // A file beyond these is refused whole, before it takes much time or memory.
+    static constexpr int MostNesting = 256;         ///< Of the JSON's arrays and objects, and of the nodes.
+    static constexpr size_t MostNodes = 10'000;     ///< Each becomes a scene object.
+    static constexpr size_t MostVertices = 1 << 20; ///< Of all meshes together.
+    static constexpr size_t MostTriangles = 1 << 20;
+    static constexpr size_t MostKeys = 1 << 20; ///< Of all animations together.
+
     std::vector<GltfNode> Nodes;
     std::vector<GltfMesh> Meshes;
     std::vector<GltfMaterial> Materials;
     std::vector<GltfAnimation> Animations;
+    std::vector<std::string> Warnings; ///< What was left out, each said once; for the caller to log.
 
-    /// For the bytes of a damaged file this gives nothing and says why; it doesn't log.
-    static std::optional<GltfDocument> Read(std::string_view i_Bytes, std::string& o_Problem);
+    /// For the bytes of a damaged file this gives nothing and says why; it doesn't log. Without a neighbour, a file
+    /// that names another can't be read.
+    static std::optional<GltfDocument> Read(std::string_view i_Bytes, std::string& o_Problem,
+                                            const GltfNeighbour& i_Neighbour = {});
 };

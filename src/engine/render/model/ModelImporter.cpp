@@ -1,13 +1,21 @@
+#include "engine/render/model/ModelImporter.h"
+
+#include "engine/core/Files.h"
 #include "engine/core/data/Fields.h"
 #include "engine/render/mesh/Mesh.h"
 #include "engine/render/mesh/SkinnedMeshRenderer.h"
-#include "engine/render/model/GltfDocument.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/assets/Resources.h"
 #include "engine/scene/assets/Template.h"
 
 namespace
 {
+std::vector<ModelImporter::PartMaker>& PartMakers()
+{
+    static std::vector<ModelImporter::PartMaker> makers;
+    return makers;
+}
+
 /// A material's name begins with that of its shading; any other name means Toon.
 std::unique_ptr<Material> MakeMaterial(const GltfMaterial& i_Source)
 {
@@ -42,28 +50,41 @@ std::vector<Mesh*> AddMeshes(Template& o_Model, GltfDocument& o_Document)
     return meshes;
 }
 
-void AddNodes(SceneObject& o_Parent, const GltfDocument& i_Document, int i_ParentNode,
-              std::vector<SceneObject*>& o_Objects)
+/// One object for each node, each parent made before its children, and siblings in the order of their nodes;
+/// o_Objects is by node.
+void AddNodes(SceneObject& o_Root, const GltfDocument& i_Document, std::vector<SceneObject*>& o_Objects)
 {
-    for (int index = 0; index < std::ssize(i_Document.Nodes); ++index)
-        if (const GltfNode& node = i_Document.Nodes[index]; node.Parent == i_ParentNode)
-        {
-            SceneObject* object = o_Objects[index] = SceneObject::Create(node.Name, o_Parent.GetTransform());
-            object->GetTransform()->SetLocalPose(node.Position, node.Rotation);
-            object->GetTransform()->SetLocalScale(node.Scale);
-            AddNodes(*object, i_Document, index, o_Objects);
-        }
+    std::vector<int> waiting;
+    for (int index = std::ssize(i_Document.Nodes) - 1; index >= 0; --index)
+        if (i_Document.Nodes[index].Parent == -1)
+            waiting.push_back(index);
+    while (!waiting.empty())
+    {
+        const int index = waiting.back();
+        waiting.pop_back();
+        const GltfNode& node = i_Document.Nodes[index];
+        SceneObject& parent = node.Parent == -1 ? o_Root : *o_Objects[node.Parent];
+        SceneObject* object = o_Objects[index] = SceneObject::Create(node.Name, parent.GetTransform());
+        object->GetTransform()->SetLocalPose(node.Position, node.Rotation);
+        object->GetTransform()->SetLocalScale(node.Scale);
+        const size_t first = waiting.size();
+        waiting.insert(waiting.end(), node.Children.begin(), node.Children.end());
+        std::sort(waiting.begin() + first, waiting.end(), std::greater());
+    }
 }
 
-void AddRenderer(SceneObject& o_Object, Mesh& i_Mesh, const SceneObject& i_Root)
+/// Bones by name; of nodes that share a name, the first in the file.
+using BoneIndex = std::map<std::string_view, const SceneObject*>;
+
+void AddRenderer(SceneObject& o_Object, Mesh& i_Mesh, const SceneObject& i_Root, const BoneIndex& i_Bones)
 {
     if (i_Mesh.Data().BoneNames.empty())
         return o_Object.AddComponent<MeshRenderer>()->SetSharedMesh(&i_Mesh);
 
     std::vector<Handle<Transform>> bones;
     for (const std::string& name : i_Mesh.Data().BoneNames)
-        if (const SceneObject* bone = i_Root.FindDescendant(name))
-            bones.emplace_back(bone->GetTransform());
+        if (const auto bone = i_Bones.find(name); bone != i_Bones.end())
+            bones.emplace_back(bone->second->GetTransform());
     auto* renderer = o_Object.AddComponent<SkinnedMeshRenderer>();
     renderer->SetSharedMesh(&i_Mesh);
     renderer->SetRootBone(i_Root.GetTransform());
@@ -73,10 +94,9 @@ void AddRenderer(SceneObject& o_Object, Mesh& i_Mesh, const SceneObject& i_Root)
 /// The template's root is named after the file and holds the file's nodes. Meshes and materials are its parts.
 std::unique_ptr<Asset> ImportModel(ImportSource& i_Source)
 {
-    std::string problem;
-    std::optional<GltfDocument> document = GltfDocument::Read(i_Source.Bytes, problem);
+    std::optional<GltfDocument> document = ModelImporter::Read(i_Source);
     if (!document)
-        return i_Source.Fail("is not a usable model: " + problem);
+        return nullptr;
     for (const GltfMesh& mesh : document->Meshes)
         if (mesh.Data.BoneNames.size() > Mesh::MostBones)
             return i_Source.Fail(fmt::format("has a skin of more than {} bones", Mesh::MostBones));
@@ -86,12 +106,44 @@ std::unique_ptr<Asset> ImportModel(ImportSource& i_Source)
     SceneObject& root = *model->CreateRoot(file.substr(0, file.find('.')));
     const std::vector<Mesh*> meshes = AddMeshes(*model, *document);
     std::vector<SceneObject*> objects(document->Nodes.size());
-    AddNodes(root, *document, -1, objects);
+    AddNodes(root, *document, objects);
+    BoneIndex bones;
+    for (const SceneObject* object : objects)
+        bones.try_emplace(object->Name(), object);
     for (size_t i = 0; i < objects.size(); ++i)
         if (const int mesh = document->Nodes[i].Mesh; mesh != -1)
-            AddRenderer(*objects[i], *meshes[mesh], root);
+            AddRenderer(*objects[i], *meshes[mesh], root, bones);
+    for (const ModelImporter::PartMaker make : PartMakers())
+        make(*document, *model);
     return model;
 }
 }
 
+bool ModelImporter::AddPartMaker(PartMaker i_Maker)
+{
+    PartMakers().push_back(i_Maker);
+    return true;
+}
+
+std::optional<GltfDocument> ModelImporter::Read(const ImportSource& i_Source)
+{
+    // A name that leaves the content folder gives no full path, and so no bytes.
+    const std::string folder = i_Source.Path.substr(0, i_Source.Path.rfind('/') + 1);
+    const auto neighbour = [&folder](std::string_view i_Name) -> std::optional<std::string> {
+        const std::string path = Resources::FullPath(folder + std::string(i_Name));
+        return path.empty() ? std::nullopt : Files::Read(path);
+    };
+    std::string problem;
+    std::optional<GltfDocument> document = GltfDocument::Read(i_Source.Bytes, problem, neighbour);
+    if (!document)
+    {
+        i_Source.Fail("is not a usable model: " + problem);
+        return std::nullopt;
+    }
+    for (const std::string& warning : document->Warnings)
+        Log::Warning("{}: {}", i_Source.Path, warning);
+    return document;
+}
+
 AT_PROGRAM_START(Resources::AddImporter(".glb", ImportModel));
+AT_PROGRAM_START(Resources::AddImporter(".gltf", ImportModel));

@@ -1,0 +1,37 @@
+"""Same sources, same bytes: runs a recipe with the maths pinned to what every x86-64 processor does alike.
+
+The C library and numpy pick routines for the processor at hand (fused multiply-adds, AVX-512), whose last bits differ
+from the plain ones in sin, exp, pow and the like; a linear algebra library's sums depend on its make and its
+threads; and the software renderer compiles its shaders for the processor. A model's vertices are rounded, and a cut
+or a collapse goes one way or the other, so such a bit can move a vertex or change their count.
+
+Importing this module reruns the importing program so pinned, if it is not already; `pinned.py COMMAND...` runs a
+command so."""
+
+import os
+import subprocess
+import sys
+
+TUNABLES = "glibc.cpu.hwcaps=-AVX2,-FMA"
+
+
+def environment():
+    # The renderer's "avx" leaves out AVX-512. numpy is kept to its baseline, naming only the features that this
+    # processor has, as it asks.
+    pinned = {**os.environ, "GLIBC_TUNABLES": TUNABLES, "OPENBLAS_NUM_THREADS": "1", "NPY_DISABLE_CPU_FEATURES": "",
+              "GALLIUM_OVERRIDE_CPU_CAPS": "avx"}
+    features = subprocess.run(
+        ["/usr/bin/python3", "-c", "from numpy.core._multiarray_umath import __cpu_dispatch__ as d, __cpu_features__ as f;"
+         "print(' '.join(name for name in d if f[name]))"], capture_output=True, text=True, env=pinned)
+    pinned["NPY_DISABLE_CPU_FEATURES"] = features.stdout.strip()
+    return pinned
+
+
+def is_pinned():
+    return os.environ.get("GLIBC_TUNABLES") == TUNABLES
+
+
+if __name__ == "__main__":
+    os.execvpe(sys.argv[1], sys.argv[1:], environment())
+elif not is_pinned():
+    os.execve(sys.executable, sys.orig_argv, environment())
