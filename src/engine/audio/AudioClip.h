@@ -6,7 +6,7 @@
 #include <memory>
 
 /// A sound, from an Ogg Vorbis file or made at run time. A file is decoded when the sound is first needed, or by
-/// `SoundWarmer` in the frames after the first, since a game loads many more sounds than its first screen plays.
+/// `SoundWarmer` at the end of the frame, so that the first frame, which plays few of them, waits for none.
 class AudioClip : public Asset
 {
 public:

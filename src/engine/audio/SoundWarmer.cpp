@@ -2,16 +2,10 @@
 
 void SoundWarmer::Run(ePhase i_Phase)
 {
-    if (i_Phase != ePhase::Commit || ++m_Frames == 1)
+    if (i_Phase != ePhase::Commit || !std::exchange(m_IsPastFirstFrame, true))
         return;
-    while (!m_Waiting.empty())
-    {
-        const Handle<const AudioClip> clip = m_Waiting.back();
-        m_Waiting.pop_back();
+    for (const Handle<const AudioClip>& clip : m_Waiting)
         if (clip)
-        {
             clip->Sound();
-            return;
-        }
-    }
+    m_Waiting.clear();
 }

@@ -3,8 +3,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/World.h"
 
-/// Decodes the sounds of files that nothing has played yet, one at the end of each frame after the first: the first
-/// frame is not held up, and the sounds are ready before a fight plays them.
+/// Decodes the sounds of the files that have loaded, at the end of every frame but the first: the first frame is not
+/// held up, and the frames after the one that loaded a sound decode nothing when they play it.
 class SoundWarmer final : public System
 {
 public:
@@ -13,6 +13,6 @@ public:
     void Run(ePhase i_Phase) override;
 
 private:
-    std::vector<Handle<const AudioClip>> m_Waiting; ///< The last one is next.
-    int m_Frames = 0;
+    std::vector<Handle<const AudioClip>> m_Waiting;
+    bool m_IsPastFirstFrame = false;
 };
