@@ -1,5 +1,6 @@
 #include "match/CharacterManager.h"
 
+#include "audio/SoundManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/data/Fields.h"
 #include "engine/tween/Tweens.h"
@@ -151,6 +152,11 @@ void CharacterManager::onTransitionHideComplete(eTransitionType i_Type)
 
     SpawnPlayer(m_PlayerTemplate, stage->GetTransform());
     SpawnAI(m_AITemplate, stage->GetTransform());
+    // While the screen is covered: room for the blows and steps of everyone at once, so that a crowded fight never
+    // stops to make more.
+    constexpr size_t EmittersPerFighter = 3;
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->SoundEffect.Reserve(EmittersPerFighter * m_AllCharacters.size());
     m_Building = StartRoutine(buildCharacters());
 }
 

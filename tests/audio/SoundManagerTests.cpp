@@ -108,6 +108,19 @@ TEST_F(Sound, AClipStartsOnceAFrameOnEachChannelAndEmittersComeInThreesAndAreUse
     EXPECT_EQ(EmitterCount(), 9u);
 }
 
+TEST_F(Sound, ReservedEmittersComeInThreesAndLetACrowdBePlayedAtOnceWithoutMakingMore)
+{
+    Manager().SoundEffect.Reserve(7);
+    EXPECT_EQ(EmitterCount(), 9u);
+    Manager().SoundEffect.Reserve(4);
+    EXPECT_EQ(EmitterCount(), 9u);
+
+    const AudioDataSoundEffects data;
+    for (int i = 0; i < 9; ++i)
+        EXPECT_FALSE(Manager().SoundEffect.Play(Clip(), data).IsDone()) << i;
+    EXPECT_EQ(EmitterCount(), 9u);
+}
+
 TEST_F(Sound, ALoopFollowsItsTargetUntilItIsStoppedByClipOrTarget)
 {
     AudioClip* wind = Clip(0.1f);

@@ -84,12 +84,19 @@ void RunClip(std::string_view i_Input)
 
 void RunPicture(std::string_view i_Input)
 {
-    Load<Sprite>("Input.png", i_Input);
+    Load<Sprite>("Input.png", i_Input, [](Sprite& i_Picture) {
+        const Bitmap& pixels = i_Picture.Pixels();
+        Require(pixels.Width() == i_Picture.Width() && pixels.Height() == i_Picture.Height(),
+                "a picture keeps its size");
+        Require(LoggedErrors().size() <= 1, "a damaged picture logs one error when it is first needed");
+    });
 }
 
 void RunSound(std::string_view i_Input)
 {
-    Load<AudioClip>("Input.ogg", i_Input);
+    Load<AudioClip>("Input.ogg", i_Input, [](AudioClip& i_Clip) {
+        Require(i_Clip.IsPlayable() == LoggedErrors().empty(), "a sound plays, or logs one error when first needed");
+    });
 }
 
 void RunVideo(std::string_view i_Input)

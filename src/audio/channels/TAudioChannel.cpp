@@ -69,6 +69,14 @@ void TAudioChannel::OnUpdate()
     }
 }
 
+void TAudioChannel::Reserve(size_t i_Count)
+{
+    std::erase(m_AvailableEmitters, nullptr);
+    std::erase(m_ActiveEmitters, nullptr);
+    for (size_t made = m_ActiveEmitters.size() + m_AvailableEmitters.size(); made < i_Count; made += EMITTER_SIZE)
+        setuoEmitters();
+}
+
 AudioEmitter* TAudioChannel::CreateEmitter()
 {
     AudioEmitter* emitter = Instantiate(SoundManager::Instance()->EmitterTemplate(), m_Parent.Get());
@@ -91,6 +99,10 @@ float TAudioChannel::level() const
 
 void TAudioChannel::setuoEmitters()
 {
+    // Room in both lists for every emitter, so that moving one between them allocates nothing.
+    const size_t total = m_ActiveEmitters.size() + m_AvailableEmitters.size() + EMITTER_SIZE;
+    m_ActiveEmitters.reserve(total);
+    m_AvailableEmitters.reserve(total);
     for (int i = 0; i < EMITTER_SIZE; ++i)
         if (AudioEmitter* emitter = CreateEmitter())
             m_AvailableEmitters.push_back(emitter);

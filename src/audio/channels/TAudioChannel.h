@@ -38,6 +38,9 @@ public:
     Routine Stop(AudioClip* i_Clip, float i_TransitionOut) override;
     Routine Stop(SceneObject* i_Target, float i_TransitionOut);
     Routine StopAll(float i_TransitionOut) override;
+    /// Makes emitters, in threes, until there are at least that many: room for a crowd's sounds, made before the crowd
+    /// plays them.
+    void Reserve(size_t i_Count);
 
     bool IsPlaying(const AudioClip* i_Clip) const;
     bool IsPlaying(const SceneObject* i_Target) const;

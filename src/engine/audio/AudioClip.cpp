@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/audio/SoundWarmer.h"
+#include "engine/core/Log.h"
 #include "engine/core/data/Fields.h"
 #include "engine/scene/assets/Resources.h"
 
@@ -7,11 +9,22 @@ namespace
 {
 std::unique_ptr<Asset> ImportVorbis(ImportSource& i_Source)
 {
-    std::optional<SoundData> sound = SoundData::DecodeVorbis(std::move(i_Source.Bytes));
-    if (!sound)
-        return i_Source.Fail("not a whole Ogg Vorbis sound of one or two channels");
-    return std::make_unique<AudioClip>(std::move(*sound));
+    auto clip = std::make_unique<AudioClip>(std::move(i_Source.Bytes));
+    SoundWarmer::Add(*clip);
+    return clip;
 }
+}
+
+const std::shared_ptr<const SoundData>& AudioClip::Sound() const
+{
+    if (!m_Sound)
+    {
+        std::optional<SoundData> sound = SoundData::DecodeVorbis(std::exchange(m_File, std::string()));
+        if (!sound)
+            Log::Error("{}: not a whole Ogg Vorbis sound of one or two channels", Path());
+        m_Sound = std::make_shared<const SoundData>(sound ? std::move(*sound) : SoundData());
+    }
+    return m_Sound;
 }
 
 AT_PROGRAM_START(Resources::AddImporter(".ogg", ImportVorbis));

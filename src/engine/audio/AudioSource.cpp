@@ -28,7 +28,7 @@ void AudioSource::OnEnabled()
 
 void AudioSource::Play()
 {
-    m_IsPlaying = m_Clip && IsActiveAndEnabled();
+    m_IsPlaying = m_Clip && IsActiveAndEnabled() && m_Clip->IsPlayable();
     if (!m_IsPlaying)
         return;
     m_Playhead = 0.0;

@@ -9,6 +9,7 @@
 
 class Camera;
 class Mesh;
+class PosedSkin;
 
 /// Where and how a FlatMesh is drawn.
 struct FlatPlacement
@@ -27,7 +28,7 @@ struct MeshDraw
     const Material* Surface = nullptr;
     const PropertyBlock* Overrides = nullptr;
     Matrix4 Matrix{1.0f};
-    std::span<const Vector4> Bones; ///< Three matrix rows for each bone, into world space; empty for a rigid mesh.
+    PosedSkin* Skin = nullptr; ///< The geometry's vertices bent into the world; none for a rigid mesh.
     int Order = 0;
     bool IsWire = false;
 };

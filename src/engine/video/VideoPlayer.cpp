@@ -44,10 +44,10 @@ void VideoPlayer::OnEnabled()
 
 void VideoPlayer::OnLateFrame()
 {
-    if (!m_IsPlaying || !m_Clip)
+    if (!m_IsPlaying || !m_Clip || !m_Clip->Data())
         return Stop();
 
-    const VideoData& video = m_Clip->Data();
+    const VideoData& video = *m_Clip->Data();
     const auto frameCount = static_cast<double>(video.Frames.size());
     const double frame = m_Seconds * video.FrameRate + 1e-3;
     m_Seconds += Time::UnscaledDelta();
@@ -59,7 +59,7 @@ void VideoPlayer::OnLateFrame()
 void VideoPlayer::Play()
 {
     Stop();
-    m_IsPlaying = m_Clip != nullptr;
+    m_IsPlaying = m_Clip && m_Clip->Data();
 }
 
 void VideoPlayer::Stop()
@@ -82,7 +82,7 @@ void VideoPlayer::show(size_t i_Frame)
     if (!m_TargetTexture || m_DecodedFrames == i_Frame + 1)
         return;
 
-    const VideoData& video = m_Clip->Data();
+    const VideoData& video = *m_Clip->Data();
     if (!m_Decoder)
         m_Decoder = std::make_unique<VideoDecoder>(video.Headers);
     if (m_DecodedFrames > i_Frame)

@@ -23,6 +23,8 @@ Runner* RunnerPool::Pick()
 
     SceneObject* copy = m_RunningList.emplace_back(m_ReadyList.back());
     m_ReadyList.pop_back();
+    // Room for every copy to come back, so that giving one back allocates nothing.
+    m_ReadyList.reserve(m_ReadyList.size() + m_RunningList.size());
     return copy ? copy->GetComponent<Runner>() : nullptr;
 }
 

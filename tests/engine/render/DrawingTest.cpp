@@ -198,7 +198,17 @@ TEST_F(DrawingTest, ASkinIsDrawnAndCulledWhereItsBonesAre)
     Device().DrawOffscreen();
     EXPECT_EQ(Device().DrawCalls(), 0);
     model->FindDescendant("Hips")->GetTransform()->SetPosition(Zero);
-    EXPECT_FALSE(Shows(Color::Black, {0.0f, 0.2f}));
+    EXPECT_FALSE(Shows(Color::Black, {0.12f, 0.2f}));
+}
+
+TEST_F(DrawingTest, EachBoneOfASkinTakesOnlyItsOwnPartAlong)
+{
+    const SceneObject* model = Spawn(R"({"Template": "models/skins/Rookie.glb"})");
+    EXPECT_TRUE(Shows(Color::Black, {0.7f, 0.5f}));
+    model->FindDescendant("Head")->GetTransform()->SetPosition({0.7f, 0.5f, 0.0f});
+    EXPECT_FALSE(Shows(Color::Black, {0.7f, 0.5f}));
+    EXPECT_FALSE(Shows(Color::Black, {0.12f, 0.2f}));
+    EXPECT_TRUE(Shows(Color::Black, {0.35f, 0.5f}));
 }
 
 TEST_F(DrawingTest, LinesSpritesAndShadowsLieWhereTheyArePut)

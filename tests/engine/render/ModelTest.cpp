@@ -236,6 +236,22 @@ TEST_F(ModelTest, APictureKeepsItsRowsAndTakesItsBorderFromTheSidecar)
     EXPECT_EQ(sprite->Border(), Vector4(1, 2, 3, 4));
 }
 
+TEST_F(ModelTest, APictureCutShortLoadsItsSizeAndLogsOnceWhenItsPixelsAreFirstNeeded)
+{
+    const std::string whole = *Files::Read(Resources::FullPath("ui/kit/Logo.png"));
+    WriteContent("Cut.png", whole.substr(0, whole.size() / 2));
+    const Sprite* logo = Resources::Load<Sprite>("ui/kit/Logo.png");
+    const Sprite* cut = Resources::Load<Sprite>("Cut.png");
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(cut->Size(), logo->Size());
+    EXPECT_TRUE(TakeErrors().empty());
+
+    EXPECT_TRUE(Coverage(cut->Pixels()).IsEmpty());
+    EXPECT_FALSE(Coverage(logo->Pixels()).IsEmpty());
+    EXPECT_EQ(cut->Pixels().Width(), logo->Width());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cut.png")));
+}
+
 TEST_F(ModelTest, APreviewFramesTheModelWhereverItStands)
 {
     SceneObject* model = Instantiate(Resources::Load<SceneObject>(Rookie), {40, -7, 3}, Identity);

@@ -35,6 +35,11 @@ const Pose& PlayableGraph::Step(PlayableNode& i_Top, float i_Seconds, const Skel
     } while (m_IsRewired);
 
     advance(i_Top, i_Seconds);
+    // Room for a tree nested deeper than a fighter's ever is, made in the first step rather than in whichever later
+    // one first nests that deep.
+    constexpr size_t ScratchPoses = 16;
+    while (m_Scratch.size() < ScratchPoses)
+        i_Skeleton.Reset(m_Scratch.emplace_back(), false);
     i_Top.evaluate({i_Skeleton, m_Scratch}, m_Pose);
     m_Destroyed.clear();
     return m_Pose;

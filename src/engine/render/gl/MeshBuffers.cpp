@@ -2,8 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <span>
-
 namespace
 {
 /// One list of vertex attributes; its place in the table is its location in the shaders.
@@ -51,12 +49,37 @@ void MeshBuffers::Draw(const MeshData& i_Data, const Submesh& i_Submesh, bool i_
                    GL_UNSIGNED_INT, BufferOffset(i_Submesh.FirstIndex * indicesPerCorner * sizeof(uint32_t)));
 }
 
+void MeshBuffers::Stream(std::span<const Vector3> i_Positions, std::span<const Vector3> i_Normals)
+{
+    if (m_Layout.Create())
+        Invalidate();
+    glBindVertexArray(m_Layout.Name());
+    m_Stream.Create();
+    glBindBuffer(GL_ARRAY_BUFFER, m_Stream.Name());
+    const std::span positions = std::as_bytes(i_Positions);
+    const std::span normals = std::as_bytes(i_Normals);
+    // New storage each time, so that GL never waits for the draws that read the last pose.
+    glBufferData(GL_ARRAY_BUFFER, positions.size() + normals.size(), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, positions.size(), positions.data());
+    glBufferSubData(GL_ARRAY_BUFFER, positions.size(), normals.size(), normals.data());
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, BufferOffset(0));
+    (normals.empty() ? glDisableVertexAttribArray : glEnableVertexAttribArray)(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 0, BufferOffset(positions.size()));
+    m_IsStreamed = true;
+}
+
 void MeshBuffers::upload(const MeshData& i_Data)
 {
     const size_t count = i_Data.Positions.size();
-    const Attribute attributes[] = {Describe(i_Data.Positions, count),    Describe(i_Data.Normals, count),
-                                    Describe(i_Data.Colors, count, true), Describe(i_Data.UVs, count),
-                                    Describe(i_Data.Joints, count),       Describe(i_Data.Weights, count)};
+    Attribute attributes[] = {Describe(i_Data.Positions, count),    Describe(i_Data.Normals, count),
+                              Describe(i_Data.Colors, count, true), Describe(i_Data.UVs, count),
+                              Describe(i_Data.Joints, count),       Describe(i_Data.Weights, count)};
+    // Positions and normals come from the stream then, already bent by the joints and weights.
+    constexpr GLuint StreamedCount = 2;
+    if (m_IsStreamed)
+        for (const GLuint location : {0, 1, 4, 5})
+            attributes[location].Bytes = {};
     size_t size = 0;
     for (const Attribute& attribute : attributes)
         size += attribute.Bytes.size();
@@ -68,6 +91,8 @@ void MeshBuffers::upload(const MeshData& i_Data)
     for (GLuint location = 0; location < std::size(attributes); ++location)
     {
         const Attribute& attribute = attributes[location];
+        if (m_IsStreamed && location < StreamedCount)
+            continue;
         if (attribute.Bytes.empty())
         {
             glDisableVertexAttribArray(location);

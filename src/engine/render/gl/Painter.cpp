@@ -2,9 +2,9 @@
 
 #include "engine/render/gl/Shaders.h"
 #include "engine/render/mesh/Mesh.h"
+#include "engine/render/mesh/PosedSkin.h"
 
 #include <GLES3/gl3.h>
-#include <fmt/format.h>
 
 namespace
 {
@@ -149,11 +149,10 @@ void Painter::paintMesh(const MeshDraw& i_Draw, const View& i_View, const Atmosp
     const DrawProperties properties(i_Draw);
     Texture* texture = properties.GetTexture(ShaderProperty::MainTexture);
     const bool isToon = material.Shading() == eShading::Toon;
-    const ShaderProgram& program = useSurfaceProgram(isToon, !i_Draw.Bones.empty(), texture != nullptr);
+    const ShaderProgram& program = useSurfaceProgram(isToon, texture != nullptr);
 
     program.Set(eUniform::ViewProjection, i_View.ViewProjection);
-    program.Set(eUniform::Model, i_Draw.Matrix);
-    program.Set(eUniform::Bones, i_Draw.Bones);
+    program.Set(eUniform::Model, i_Draw.Skin ? Matrix4(1.0f) : i_Draw.Matrix);
     program.Set(eUniform::Eye,
                 i_View.IsOrthographic ? Vector4(i_View.Rotation * Back, 0.0f) : Vector4(i_View.Position, 1.0f));
     program.Set(eUniform::Tint, properties.GetColor(ShaderProperty::Tint).Rgba());
@@ -171,7 +170,10 @@ void Painter::paintMesh(const MeshDraw& i_Draw, const View& i_View, const Atmosp
 
     SetRasterState(material.Blend(), true, material.IsDoubleSided());
     glFrontFace(glm::determinant(Matrix3(i_Draw.Matrix)) < 0.0f ? GL_CCW : GL_CW);
-    i_Draw.Geometry->Draw(i_Draw.SubmeshIndex, i_Draw.IsWire);
+    if (i_Draw.Skin)
+        i_Draw.Skin->Draw(i_Draw.Geometry->Data(), i_Draw.SubmeshIndex, i_Draw.IsWire);
+    else
+        i_Draw.Geometry->Draw(i_Draw.SubmeshIndex, i_Draw.IsWire);
     ++m_DrawCalls;
 }
 
@@ -228,13 +230,12 @@ void Painter::uploadFlatGeometry(const DrawQueue& i_Queue)
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
 }
 
-const ShaderProgram& Painter::useSurfaceProgram(bool i_IsToon, bool i_IsSkinned, bool i_IsTextured)
+const ShaderProgram& Painter::useSurfaceProgram(bool i_IsToon, bool i_IsTextured)
 {
-    ShaderProgram& program = m_SurfacePrograms[i_IsToon * 4 + i_IsSkinned * 2 + i_IsTextured];
+    ShaderProgram& program = m_SurfacePrograms[i_IsToon * 2 + i_IsTextured];
     if (!program.IsBuilt())
     {
-        std::string definitions = i_IsSkinned ? fmt::format("#define SKINNED {}\n", Mesh::MostBones * 3) : "";
-        definitions += i_IsToon ? "#define TOON\n" : "";
+        std::string definitions = i_IsToon ? "#define TOON\n" : "";
         definitions += i_IsTextured ? "#define TEXTURED\n" : "";
         program.Build(Shaders::Surface, definitions);
     }

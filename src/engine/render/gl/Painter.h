@@ -25,9 +25,9 @@ private:
     void paintSky(const Material& i_Sky, const View& i_View);
     void paintFlat(const DrawQueue::FlatDraw& i_Draw, const View& i_View);
     void uploadFlatGeometry(const DrawQueue& i_Queue);
-    const ShaderProgram& useSurfaceProgram(bool i_IsToon, bool i_IsSkinned, bool i_IsTextured);
+    const ShaderProgram& useSurfaceProgram(bool i_IsToon, bool i_IsTextured);
 
-    std::array<ShaderProgram, 8> m_SurfacePrograms;
+    std::array<ShaderProgram, 4> m_SurfacePrograms;
     std::array<ShaderProgram, 2> m_FlatPrograms;
     ShaderProgram m_SkyProgram;
 

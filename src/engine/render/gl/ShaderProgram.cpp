@@ -5,8 +5,8 @@
 
 #include <GLES3/gl3.h>
 
-BOOST_DESCRIBE_ENUM(eUniform, ViewProjection, Model, Bones, Eye, Tint, Flash, TextureOffset, FogColor, FogRange,
-                    ToLight, LitColor, ShadeColor, RimColor, SkyTop, SkyHorizon, SkyBottom, SkyExponents)
+BOOST_DESCRIBE_ENUM(eUniform, ViewProjection, Model, Eye, Tint, Flash, TextureOffset, FogColor, FogRange, ToLight,
+                    LitColor, ShadeColor, RimColor, SkyTop, SkyHorizon, SkyBottom, SkyExponents)
 
 namespace
 {
@@ -74,10 +74,4 @@ void ShaderProgram::Set(eUniform i_Uniform, const Vector4& i_Value) const
 void ShaderProgram::Set(eUniform i_Uniform, const Matrix4& i_Value) const
 {
     glUniformMatrix4fv(location(i_Uniform), 1, GL_FALSE, &i_Value[0].x);
-}
-
-void ShaderProgram::Set(eUniform i_Uniform, std::span<const Vector4> i_Values) const
-{
-    if (!i_Values.empty())
-        glUniform4fv(location(i_Uniform), static_cast<GLsizei>(i_Values.size()), &i_Values[0].x);
 }

@@ -4,14 +4,12 @@
 #include "engine/render/gl/GlObject.h"
 
 #include <array>
-#include <span>
 
 /// Every uniform of every shader. In the source each is named "u_" and the enumerator.
 enum class eUniform
 {
     ViewProjection,
     Model,
-    Bones,
     Eye,
     Tint,
     Flash,
@@ -49,7 +47,6 @@ public:
     void Set(eUniform i_Uniform, const Vector3& i_Value) const;
     void Set(eUniform i_Uniform, const Vector4& i_Value) const;
     void Set(eUniform i_Uniform, const Matrix4& i_Value) const;
-    void Set(eUniform i_Uniform, std::span<const Vector4> i_Values) const;
 
 private:
     int location(eUniform i_Uniform) const { return m_Locations[static_cast<size_t>(i_Uniform)]; }

@@ -6,8 +6,6 @@ layout(location = 0) in vec3 a_Position;
 layout(location = 1) in vec3 a_Normal;
 layout(location = 2) in vec4 a_Color;
 layout(location = 3) in vec2 a_UV;
-layout(location = 4) in vec4 a_Joints;
-layout(location = 5) in vec4 a_Weights;
 
 uniform mat4 u_ViewProjection;
 uniform vec4 u_Eye; // A position, or with w = 0 the direction towards an orthographic camera.
@@ -17,11 +15,7 @@ uniform vec3 u_FogColor;
 uniform vec4 u_FogRange; // Start, 1 / length, density, density squared.
 out vec4 v_Color;
 
-#ifdef SKINNED
-uniform vec4 u_Bones[SKINNED];
-#else
 uniform mat4 u_Model;
-#endif
 #ifdef TEXTURED
 uniform vec2 u_TextureOffset;
 out vec2 v_UV;
@@ -33,15 +27,7 @@ out vec4 v_Light; // Facing to the light, nearness to the outline, upwardness, c
 
 void main()
 {
-#ifdef SKINNED
-    ivec4 row = ivec4(a_Joints) * 3;
-    mat3x4 toWorld = a_Weights.x * mat3x4(u_Bones[row.x], u_Bones[row.x + 1], u_Bones[row.x + 2])
-                   + a_Weights.y * mat3x4(u_Bones[row.y], u_Bones[row.y + 1], u_Bones[row.y + 2])
-                   + a_Weights.z * mat3x4(u_Bones[row.z], u_Bones[row.z + 1], u_Bones[row.z + 2])
-                   + a_Weights.w * mat3x4(u_Bones[row.w], u_Bones[row.w + 1], u_Bones[row.w + 2]);
-#else
     mat3x4 toWorld = mat3x4(transpose(u_Model));
-#endif
     vec3 position = vec4(a_Position, 1.0) * toWorld;
     gl_Position = u_ViewProjection * vec4(position, 1.0);
 

@@ -12,7 +12,7 @@ class Material;
 class Mesh : public Asset
 {
 public:
-    /// As many as the vertex shader has room for.
+    /// The most bones that a skin may have.
     static constexpr size_t MostBones = 64;
 
     explicit Mesh(MeshData i_Data = {});

@@ -3,6 +3,7 @@
 #include "engine/core/data/Fields.h"
 #include "engine/render/DrawQueue.h"
 #include "engine/render/mesh/Mesh.h"
+#include "engine/render/mesh/Skinning.h"
 #include "engine/scene/Transform.h"
 
 REGISTER_TYPE(SkinnedMeshRenderer);
@@ -32,14 +33,9 @@ void SkinnedMeshRenderer::AppendWorldVertices(std::vector<Vector3>& o_Points)
         return MeshRenderer::AppendWorldVertices(o_Points);
     pose();
     const MeshData& data = SharedMesh()->Data();
-    for (size_t vertex = 0; vertex < data.Positions.size(); ++vertex)
-    {
-        Vector3& point = o_Points.emplace_back(Zero);
-        for (int slot = 0; slot < 4; ++slot)
-            for (int axis = 0; axis < 3; ++axis)
-                point[axis] += data.Weights[vertex][slot] * Dot(m_BoneRows[data.Joints[vertex][slot] * 3 + axis],
-                                                                Vector4(data.Positions[vertex], 1.0f));
-    }
+    const size_t first = o_Points.size();
+    o_Points.resize(first + data.Positions.size(), Zero);
+    SkinVertices(data, m_Skin.BoneRows(), std::span(o_Points).subspan(first), {});
 }
 
 void SkinnedMeshRenderer::AddTo(DrawQueue& o_Queue)
@@ -47,7 +43,7 @@ void SkinnedMeshRenderer::AddTo(DrawQueue& o_Queue)
     if (!hasSkin())
         return MeshRenderer::AddTo(o_Queue);
     const Bounds bounds = pose();
-    AddSubmeshes(o_Queue, {.Matrix = GetTransform()->LocalToWorld(), .Bones = m_BoneRows}, bounds);
+    AddSubmeshes(o_Queue, {.Matrix = GetTransform()->LocalToWorld(), .Skin = &m_Skin}, bounds);
 }
 
 bool SkinnedMeshRenderer::hasSkin() const
@@ -58,6 +54,7 @@ bool SkinnedMeshRenderer::hasSkin() const
 void SkinnedMeshRenderer::bind()
 {
     m_BoundMesh = SharedMesh();
+    m_Skin.Invalidate();
     m_BoundBones.clear();
     for (const std::string& name : m_BoundMesh->Data().BoneNames)
         m_BoundBones.emplace_back(findBone(name));
@@ -78,15 +75,15 @@ Bounds SkinnedMeshRenderer::pose()
     if (m_BoundMesh != SharedMesh())
         bind();
     Bounds bounds;
-    m_BoneRows.clear();
+    std::vector<Vector4>& rows = m_Skin.BeginPose();
     for (size_t i = 0; i < m_BoundBones.size(); ++i)
     {
         // A missing bone leaves its part of the mesh at rest.
         const Matrix4& bindPose = m_BoundMesh->Data().BindPoses[i];
         const Matrix4 boneToWorld =
             m_BoundBones[i] ? m_BoundBones[i]->LocalToWorld() : GetTransform()->LocalToWorld() * glm::inverse(bindPose);
-        const Matrix4 rows = glm::transpose(boneToWorld * bindPose);
-        m_BoneRows.insert(m_BoneRows.end(), {rows[0], rows[1], rows[2]});
+        const Matrix4 toWorld = glm::transpose(boneToWorld * bindPose);
+        rows.insert(rows.end(), {toWorld[0], toWorld[1], toWorld[2]});
         bounds.Add(m_BoundMesh->BoneBounds()[i].Transformed(boneToWorld));
     }
     return bounds;

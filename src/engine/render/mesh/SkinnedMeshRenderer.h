@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/mesh/MeshRenderer.h"
+#include "engine/render/mesh/PosedSkin.h"
 
 /// Shows a mesh bent by bones. They are matched to the mesh's by name, so any mesh made for the skeleton fits.
 class SkinnedMeshRenderer : public MeshRenderer
@@ -32,5 +33,5 @@ private:
 
     Handle<Mesh> m_BoundMesh;
     std::vector<Handle<Transform>> m_BoundBones; ///< In the order of the bound mesh's.
-    std::vector<Vector4> m_BoneRows;
+    PosedSkin m_Skin;
 };

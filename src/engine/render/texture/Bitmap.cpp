@@ -105,6 +105,18 @@ Bitmap::Bitmap(int i_Width, int i_Height, Pixel i_Fill)
 {
 }
 
+std::optional<Vector2Int> Bitmap::Measure(std::string_view i_Bytes, std::string* o_Problem)
+{
+    if (std::optional<std::string> refusal = Refusal(i_Bytes))
+    {
+        if (o_Problem)
+            *o_Problem = std::move(*refusal);
+        return std::nullopt;
+    }
+    const PngHeader header = *ReadHeader(i_Bytes);
+    return Vector2Int(static_cast<int>(header.Width), static_cast<int>(header.Height));
+}
+
 std::optional<Bitmap> Bitmap::Decode(std::string_view i_Bytes, std::string* o_Problem)
 {
     const auto fail = [o_Problem](std::string i_Problem) {

@@ -18,6 +18,9 @@ public:
     /// Nothing for bytes that are no picture file, or one too large to draw; the problem then says why. What it
     /// allocates is bounded by the file's size and the largest picture that it takes.
     static std::optional<Bitmap> Decode(std::string_view i_Bytes, std::string* o_Problem = nullptr);
+    /// The width and height that a picture file gives in its header, from its header alone; nothing for bytes that
+    /// Decode would refuse for what their header says, and the problem then says why.
+    static std::optional<Vector2Int> Measure(std::string_view i_Bytes, std::string* o_Problem = nullptr);
     /// False when the bitmap is empty or the file can't be written.
     [[nodiscard]] bool SavePng(const std::string& i_Path) const;
 

@@ -17,11 +17,11 @@ Sprite* Sprite::Create(Bitmap i_Pixels, const Vector2& i_Pivot, float i_PixelsPe
 std::unique_ptr<Asset> Sprite::Import(ImportSource& i_Source)
 {
     std::string problem;
-    std::optional<Bitmap> pixels = Bitmap::Decode(i_Source.Bytes, &problem);
-    if (!pixels)
+    const std::optional<Vector2Int> size = Bitmap::Measure(i_Source.Bytes, &problem);
+    if (!size)
         return i_Source.Fail(problem);
     auto sprite = std::make_unique<Sprite>();
-    sprite->SetPixels(std::move(*pixels));
+    sprite->SetPixels(std::move(i_Source.Bytes), *size);
     sprite->SetRepeating(i_Source.Meta["Repeat"].Bool());
 
     if (const Json& border = i_Source.Meta["Border"]; !border.IsNull())

@@ -1,5 +1,6 @@
 #include "engine/render/texture/Texture.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/assets/Resources.h"
 
 #include <GLES3/gl3.h>
@@ -19,10 +20,26 @@ Texture* Texture::CreateUnkept(int i_Width, int i_Height)
     return texture;
 }
 
+const Bitmap& Texture::Pixels() const
+{
+    if (!m_Png.empty())
+    {
+        std::optional<Bitmap> pixels = Bitmap::Decode(std::exchange(m_Png, std::string()));
+        if (!pixels || pixels->Width() != m_Size.x || pixels->Height() != m_Size.y)
+        {
+            Log::Error("{}: is not a whole picture", Path());
+            pixels.emplace(m_Size.x, m_Size.y);
+        }
+        m_Pixels = std::move(*pixels);
+    }
+    return m_Pixels;
+}
+
 void Texture::SetPixels(Bitmap i_Pixels)
 {
     if (!m_IsKept || i_Pixels.Width() != Width() || i_Pixels.Height() != Height())
         m_Gpu.Release();
+    m_Png.clear();
     m_Pixels = std::move(i_Pixels);
     m_Size = {m_Pixels.Width(), m_Pixels.Height()};
     m_IsKept = true;
@@ -30,10 +47,20 @@ void Texture::SetPixels(Bitmap i_Pixels)
     markRowsChanged(0, Height());
 }
 
+void Texture::SetPixels(std::string i_Png, const Vector2Int& i_Size)
+{
+    SetPixels(Bitmap());
+    m_Gpu.Release();
+    m_Png = std::move(i_Png);
+    m_Size = m_Png.empty() ? Vector2Int(0) : glm::max(i_Size, Vector2Int(0));
+    markRowsChanged(0, Height());
+}
+
 void Texture::Write(int i_X, int i_Y, const Bitmap& i_Pixels)
 {
     if (m_IsKept)
     {
+        Pixels();
         m_Pixels.Paste(i_Pixels, i_X, i_Y);
         markRowsChanged(std::max(i_Y, 0), std::min(i_Y + i_Pixels.Height(), Height()));
     }
@@ -54,7 +81,7 @@ void Texture::Bind()
     {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     m_IsKept ? m_Pixels.Pixels().data() : nullptr);
+                     m_IsKept ? Pixels().Pixels().data() : nullptr);
         if (!m_IsKept)
             clearOnGpu();
         m_WasSent = true;

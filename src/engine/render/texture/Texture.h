@@ -5,6 +5,7 @@
 #include "engine/scene/assets/Asset.h"
 
 /// A picture to draw with. Its pixels live in main memory and reach the GPU when it is next drawn, so it needs no GL.
+/// Those of a file are decoded only when they are first needed.
 class Texture : public Asset
 {
 public:
@@ -17,9 +18,12 @@ public:
     int Height() const { return m_Size.y; }
     Vector2 Size() const { return Vector2(Width(), Height()); }
 
-    const Bitmap& Pixels() const { return m_Pixels; }
+    const Bitmap& Pixels() const;
     /// Replaces the picture, and its size with it.
     void SetPixels(Bitmap i_Pixels);
+    /// Replaces the picture with a PNG file of the given size, to be decoded when its pixels are first needed. If it
+    /// turns out to be damaged, that logs one error and leaves the picture clear.
+    void SetPixels(std::string i_Png, const Vector2Int& i_Size);
     /// Changes the part whose bottom left corner is given; only the changed rows are sent again. An unkept texture
     /// leaves out a part that doesn't lie wholly on it.
     void Write(int i_X, int i_Y, const Bitmap& i_Pixels);
@@ -47,7 +51,8 @@ private:
     /// Makes the bound copy of an unkept texture clear.
     void clearOnGpu();
 
-    Bitmap m_Pixels;
+    mutable Bitmap m_Pixels;
+    mutable std::string m_Png; ///< Until it has been decoded into the pixels.
     Vector2Int m_Size{0};
     bool m_IsKept = true;
     bool m_WasSent = false;
