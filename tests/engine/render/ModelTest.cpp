@@ -236,10 +236,21 @@ TEST_F(ModelTest, APictureKeepsItsRowsAndTakesItsBorderFromTheSidecar)
     EXPECT_EQ(sprite->Border(), Vector4(1, 2, 3, 4));
 }
 
-TEST_F(ModelTest, APictureCutShortLoadsItsSizeAndLogsOnceWhenItsPixelsAreFirstNeeded)
+TEST_F(ModelTest, APictureWithDamagedDataLoadsItsSizeAndLogsOnceWhenItsPixelsAreFirstNeeded)
 {
+    // The first data chunk keeps a whole frame around half of its deflated bytes, so only unpacking finds it out.
     const std::string whole = *Files::Read(Resources::FullPath("ui/kit/Logo.png"));
-    WriteContent("Cut.png", whole.substr(0, whole.size() / 2));
+    const size_t type = whole.find("IDAT");
+    ASSERT_NE(type, std::string::npos);
+    uint32_t length = 0;
+    for (size_t i = type - 4; i < type; ++i)
+        length = length << 8 | static_cast<uint8_t>(whole[i]);
+    const uint32_t kept = length / 2;
+    std::string damaged = whole.substr(0, type - 4);
+    for (const int shift : {24, 16, 8, 0})
+        damaged += static_cast<char>(kept >> shift & 0xff);
+    damaged += whole.substr(type, 4 + kept) + whole.substr(type + 4 + length);
+    WriteContent("Cut.png", damaged);
     const Sprite* logo = Resources::Load<Sprite>("ui/kit/Logo.png");
     const Sprite* cut = Resources::Load<Sprite>("Cut.png");
     ASSERT_NE(cut, nullptr);
