@@ -102,14 +102,15 @@ void TCharacterStateMachine::ToRoll()
 bool TCharacterStateMachine::ValidateSuper() const
 {
     // The meter is spent as the super starts, and the super ends on the first late frame that finds no strike: a
-    // press left waiting out a reaction, a roll or a wind-up would have emptied it for nothing.
-    if (!m_Character->IsAlive())
+    // press left waiting out a reaction, a roll or a wind-up, or one with no energy to serve it, would have emptied
+    // it for nothing.
+    if (!m_Character->IsAlive() || !m_Character->GetCombat()->GetEnergy().CanUseEnergy())
         return false;
     if (const auto* strike = dynamic_cast<const TStrikeState*>(Current());
         strike && IsInState(StateMachineUtils::Strike_State))
         return !(m_Strike && m_Strike->IsKnockDown()) && strike->Phase() == eStrikePhase::Recovery &&
                strike->CanCancel();
-    return IsInState(StateMachineUtils::Move_State) && m_Character->GetCombat()->GetEnergy().CanUseEnergy();
+    return IsInState(StateMachineUtils::Move_State);
 }
 
 eStrikePhase TCharacterStateMachine::Phase() const

@@ -3,6 +3,7 @@
 #include "fighters/pilots/PlayerLogic.h"
 #include "fighters/settings/AIDataVariableEditor.h"
 #include "fighters/settings/TutorialVariableEditor.h"
+#include "fighters/states/TStrikeState.h"
 #include "support/DuelTest.h"
 
 #include <gmock/gmock.h>
@@ -300,6 +301,17 @@ TEST_F(Striking, ASuperWaitsForItsFirstStrikeAndSpendsTheMeterOnlyWhenItBegins)
          [this] {
              m_Player->GetCombat()->GetEnergy().SetCurrentEnergy(0.0f);
              return true;
+         }},
+        {"in a strike's recovery, out of energy",
+         [this] {
+             Press(m_Player);
+             const bool isCancellable = RunUntil([&] {
+                 const auto* strike =
+                     dynamic_cast<const Ravix::Game::Characters::TStrikeState*>(m_Player->StateMachine()->Current());
+                 return strike && strike->Phase() == eStrikePhase::Recovery && strike->CanCancel();
+             });
+             m_Player->GetCombat()->GetEnergy().SetCurrentEnergy(0.0f);
+             return isCancellable;
          }},
     };
     for (const Case& each : cases)
