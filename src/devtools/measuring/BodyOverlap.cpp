@@ -17,11 +17,6 @@ std::pair<Vector2, Vector2> Footprint(const PosedBody& i_Body)
     return {low, high};
 }
 
-float Cross(const Vector2& i_A, const Vector2& i_B, const Vector2& i_C)
-{
-    return (i_B.x - i_A.x) * (i_C.y - i_A.y) - (i_B.y - i_A.y) * (i_C.x - i_A.x);
-}
-
 /// The length that the spans of both columns share; a lone last crossing, where a mesh has a hole, opens no span.
 float SharedLength(std::vector<float>& io_A, std::vector<float>& io_B)
 {
@@ -73,24 +68,10 @@ void BodyOverlap::cross(const PosedBody& i_Body, std::vector<std::vector<float>>
         const Vector3& a = i_Body.Points[i_Body.Triangles[i]];
         const Vector3& b = i_Body.Points[i_Body.Triangles[i + 1]];
         const Vector3& c = i_Body.Points[i_Body.Triangles[i + 2]];
-        const Vector2 pa = columnOf(a), pb = columnOf(b), pc = columnOf(c);
-        const float area = Cross(pa, pb, pc);
-        if (std::abs(area) < 1e-9f)
-            continue;
-        const Vector2 low = glm::max(glm::ceil(glm::min(glm::min(pa, pb), pc)), Vector2(0.0f));
-        const Vector2 high =
-            glm::min(glm::floor(glm::max(glm::max(pa, pb), pc)), Vector2(float(m_Across - 1), float(m_Deep - 1)));
-        for (float z = low.y; z <= high.y; ++z)
-            for (float x = low.x; x <= high.x; ++x)
-            {
-                const Vector2 column{x, z};
-                const float wa = Cross(pb, pc, column) / area;
-                const float wb = Cross(pc, pa, column) / area;
-                const float wc = 1.0f - wa - wb;
-                if (wa < 0.0f || wb < 0.0f || wc < 0.0f)
-                    continue;
-                o_Columns[static_cast<size_t>(z) * m_Across + static_cast<size_t>(x)].push_back(wa * a.y + wb * b.y +
-                                                                                                wc * c.y);
-            }
+        ForEachCoveredCell(columnOf(a), columnOf(b), columnOf(c), Vector2Int(m_Across, m_Deep),
+                           [&](size_t i_X, size_t i_Z, const Vector3& i_Weights) {
+                               o_Columns[i_Z * static_cast<size_t>(m_Across) + i_X].push_back(
+                                   i_Weights.x * a.y + i_Weights.y * b.y + i_Weights.z * c.y);
+                           });
     }
 }

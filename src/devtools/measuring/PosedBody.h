@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/FunctionRef.h"
 #include "engine/core/math/Vector.h"
 
 #include <vector>
@@ -18,3 +19,8 @@ struct PosedBody
     std::vector<Vector3> Points;
     std::vector<uint32_t> Triangles; ///< Three places in `Points` to a triangle.
 };
+
+/// Calls i_Visit with each cell of a grid of i_Cells whose centre a triangle covers, and the weights of its corners
+/// there. The corners are given in cells, from the centre of the first; a triangle of no area covers none.
+void ForEachCoveredCell(const Vector2& i_A, const Vector2& i_B, const Vector2& i_C, const Vector2Int& i_Cells,
+                        FunctionRef<void(size_t i_X, size_t i_Y, const Vector3& i_Weights)> i_Visit);

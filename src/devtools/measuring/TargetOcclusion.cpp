@@ -12,10 +12,6 @@ namespace
 {
 constexpr float NearestDepth = 0.05f; ///< Metres; triangles with a corner nearer than this are left out.
 
-float Cross(const Vector2& i_A, const Vector2& i_B, const Vector2& i_C)
-{
-    return (i_B.x - i_A.x) * (i_C.y - i_A.y) - (i_B.y - i_A.y) * (i_C.x - i_A.x);
-}
 }
 
 std::optional<float> TargetOcclusion::Measure(const Camera& i_Camera, const TCharacter& i_Player)
@@ -98,23 +94,10 @@ void TargetOcclusion::rasterise(std::vector<float>& io_Depths) const
         const Vector3& c = m_Points[m_Body.Triangles[i + 2]];
         if (std::min({a.z, b.z, c.z}) <= NearestDepth)
             continue;
-        const Vector2 pa = cellOf(a), pb = cellOf(b), pc = cellOf(c);
-        const float area = Cross(pa, pb, pc);
-        if (std::abs(area) < 1e-9f)
-            continue;
-        const Vector2 low = glm::max(glm::ceil(glm::min(glm::min(pa, pb), pc)), Vector2(0.0f));
-        const Vector2 high = glm::min(glm::floor(glm::max(glm::max(pa, pb), pc)), Vector2(Cells - 1));
-        for (float y = low.y; y <= high.y; ++y)
-            for (float x = low.x; x <= high.x; ++x)
-            {
-                const Vector2 cell{x, y};
-                const float wa = Cross(pb, pc, cell) / area;
-                const float wb = Cross(pc, pa, cell) / area;
-                const float wc = 1.0f - wa - wb;
-                if (wa < 0.0f || wb < 0.0f || wc < 0.0f)
-                    continue;
-                float& depth = io_Depths[static_cast<size_t>(y) * Cells + static_cast<size_t>(x)];
-                depth = std::min(depth, wa * a.z + wb * b.z + wc * c.z);
-            }
+        ForEachCoveredCell(cellOf(a), cellOf(b), cellOf(c), Vector2Int(Cells),
+                           [&](size_t i_X, size_t i_Y, const Vector3& i_Weights) {
+                               float& depth = io_Depths[i_Y * Cells + i_X];
+                               depth = std::min(depth, i_Weights.x * a.z + i_Weights.y * b.z + i_Weights.z * c.z);
+                           });
     }
 }
