@@ -12,6 +12,7 @@ from modelling.mesh import NORMAL, POSITION, Mesh, join, rgb, unit
 LAYER = 0.002  # metres between the ground and what is painted on it
 WORLD = 120  # metres to the ground's edge, far inside the fog
 WALL_HEIGHT, WALL_THICKNESS = 3.0, 1.0
+TILE = 4  # metres to a side of the squares of scenery that a view can leave out
 WALL_INSET = 0.5  # metres inside the fence, so that a fighter who lies by a wall does not reach through it
 
 
@@ -167,7 +168,8 @@ class Diorama:
         ]
         scenery = [baker.shade(seen(join(self.solids))), *floors, baker.shade(seen(join(self.distant)), 1, False)]
         model = Model(roots=())
-        model.add_mesh("Scenery", join(scenery), "Baked")
+        # A menu's diorama is seen whole, from one place.
+        model.add_mesh("Scenery", join(scenery), "Baked", tile=TILE if self.kind else None)
         if self.glowing:
             model.add_mesh("Lights", join(self.glowing), "Glow")
         for name, (mesh, base) in self.props.items():

@@ -17,14 +17,32 @@ def wanted(name):
     return not names or name in names
 
 
+def _tiles(mesh, size):
+    """The mesh's triangles in squares of the ground (x, z) by where their middles fall, row by row: squares of `size`
+    within four of them of the middle, and four times as wide beyond."""
+    middles = mesh.corners[..., POSITION].mean(1)[:, [2, 0]]
+    far = np.abs(middles).max(1, keepdims=True) >= 4 * size
+    cells = np.floor(middles / np.where(far, 4 * size, size)).astype(int)
+    keys, owners = np.unique(np.hstack([far, cells]), axis=0, return_inverse=True)
+    return [type(mesh)(mesh.corners[owners.ravel() == k]) for k in range(len(keys))]
+
+
 def _linear(colours):
     colours = colours.clip(0, 1)
     return np.where(colours < 0.04045, colours / 12.92, ((colours + 0.055) / 1.055) ** 2.4)
 
 
 class Model(Glb):
-    def add_mesh(self, name, mesh, material, **node):
-        """Adds a node that shows the mesh. Only `Toon` is lit, so only it keeps normals."""
+    def add_mesh(self, name, mesh, material, tile=None, **node):
+        """Adds a node that shows the mesh. Only `Toon` is lit, so only it keeps normals. With a `tile` size, the
+        triangles are parted by where they stand on the ground, one primitive to a square, row by row, so that a
+        renderer can leave out the squares that a view misses."""
+        parts = _tiles(mesh, tile) if tile else [mesh]
+        primitives = [self._primitive(part, material) for part in parts]
+        index = self.add("nodes", {"name": name, "mesh": self.add("meshes", {"primitives": primitives}), **node})
+        self.json["scenes"][0]["nodes"].append(index)
+
+    def _primitive(self, mesh, material):
         rows = mesh.corners.reshape(len(mesh) * 3, -1).copy()
         rows[:, NORMAL] = rows[:, NORMAL].round(2) if material == "Toon" else 0
         rows[:, COLOUR] = (rows[:, COLOUR] * 255).round() / 255
@@ -50,13 +68,11 @@ class Model(Glb):
 
         shading = {"name": material, "pbrMetallicRoughness": {"metallicFactor": 0}}
         materials = self.json.get("materials", [])
-        primitive = {
+        return {
             "attributes": attributes,
             "indices": self.accessor(indices.tolist(), "SCALAR", USHORT, INDICES),
             "material": materials.index(shading) if shading in materials else self.add("materials", shading),
         }
-        index = self.add("nodes", {"name": name, "mesh": self.add("meshes", {"primitives": [primitive]}), **node})
-        self.json["scenes"][0]["nodes"].append(index)
 
     def _fractions(self, rows, component):
         return self.accessor(rows.astype(int).tolist(), "VEC4", component, VERTICES, normalized=True)
@@ -64,6 +80,8 @@ class Model(Glb):
     def publish(self, name):
         self.save(MODELS / f"{name}.glb")
         triangles = sum(
-            self.json["accessors"][mesh["primitives"][0]["indices"]]["count"] for mesh in self.json["meshes"]
+            self.json["accessors"][primitive["indices"]]["count"]
+            for mesh in self.json["meshes"]
+            for primitive in mesh["primitives"]
         )
         print(f"{name}: {triangles // 3} triangles")

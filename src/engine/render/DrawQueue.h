@@ -20,11 +20,13 @@ struct FlatPlacement
     eBlend Blend = eBlend::Alpha;
 };
 
-/// One submesh to be drawn. What it points to must last until the pass has been drawn.
+/// A submesh to be drawn, or for a rigid mesh a run of them that lie one after the other in its indices. What it
+/// points to must last until the pass has been drawn.
 struct MeshDraw
 {
     Mesh* Geometry = nullptr;
     size_t SubmeshIndex = 0;
+    size_t SubmeshCount = 1;
     const Material* Surface = nullptr;
     const PropertyBlock* Overrides = nullptr;
     Matrix4 Matrix{1.0f};

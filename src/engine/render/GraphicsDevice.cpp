@@ -13,6 +13,9 @@ namespace
 {
 /// Every OpenGL ES 3.0 device offers this many.
 constexpr int SmoothSamples = 4;
+/// Triangles that a software rasteriser's threads are given at a time: the six-fighter brawl in the market drew
+/// fastest with 2,000 to 8,000, against all at the end of the frame.
+constexpr uint32_t HandOverEvery = 4000;
 
 /// Not destroyed at exit, when the GL driver may already have been unloaded.
 GraphicsDevice* s_Device = nullptr;
@@ -54,6 +57,8 @@ void GraphicsDevice::Close()
 GraphicsDevice::GraphicsDevice(std::unique_ptr<Window> i_Window)
     : m_Window(std::move(i_Window)), m_IsSoftware(IsSoftwareRasteriser())
 {
+    if (m_IsSoftware)
+        m_Painter.SetHandOverEvery(HandOverEvery);
 }
 
 GraphicsDevice::~GraphicsDevice()

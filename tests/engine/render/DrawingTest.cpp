@@ -191,6 +191,37 @@ TEST_F(DrawingTest, AnImmediateDrawKeepsItsPropertiesAndLastsOneFrame)
     EXPECT_TRUE(Shows(Color::Black, {-0.5f, 0.5f}));
 }
 
+TEST_F(DrawingTest, AMeshInPartsDrawsOnlyThePartsInViewAndNeighboursAsOneCall)
+{
+    // Four small squares, one to a submesh: left and right of the middle, far off to the side, and below.
+    MeshData parts;
+    for (const Vector3& place :
+         {Vector3(-0.5f, 0.5f, 0), Vector3(0.5f, 0.5f, 0), Vector3(30, 0, 0), Vector3(0, -0.5f, 0)})
+    {
+        const auto first = static_cast<uint32_t>(parts.Positions.size());
+        for (const Vector2& corner : {Vector2(-1, -1), Vector2(-1, 1), Vector2(1, 1), Vector2(1, -1)})
+            parts.Positions.push_back(place + Vector3(corner * 0.2f, 0.0f));
+        parts.Submeshes.push_back({static_cast<uint32_t>(parts.Indices.size()), 6});
+        parts.Indices.insert(parts.Indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    auto* renderer = Make<MeshRenderer>();
+    renderer->SetSharedMesh(Mesh::Create("Parts", parts));
+    Material* white = Material::Create(eShading::Baked, eBlend::Opaque);
+    renderer->SetSharedMaterials({white, white, white, white});
+
+    EXPECT_TRUE(Shows(Color::White, {-0.5f, 0.5f}));
+    EXPECT_TRUE(Shows(Color::White, {0.5f, 0.5f}));
+    EXPECT_TRUE(Shows(Color::White, {0.0f, -0.5f}));
+    EXPECT_TRUE(Shows(Color::Black));
+    // The first two follow each other; the one out of view parts them from the last.
+    EXPECT_EQ(Device().DrawCalls(), 2);
+
+    renderer->GetTransform()->SetPosition({-30, 0, 0});
+    Device().DrawOffscreen();
+    EXPECT_EQ(Device().DrawCalls(), 1);
+    EXPECT_TRUE(Shows(Color::White));
+}
+
 TEST_F(DrawingTest, ASkinIsDrawnAndCulledWhereItsBonesAre)
 {
     const SceneObject* model =

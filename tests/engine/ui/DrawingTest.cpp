@@ -141,6 +141,7 @@ TEST_F(UiDrawing, TheGalleryHoldsAtEveryShapeOfScreen)
         EXPECT_LT(Distance(Vector3(picture.At(onButton.x, onButton.y)), Vector3(255, 194, 31)), 40.0f);
         const Vector2Int onVideo(OnScreen("Picture").Center());
         EXPECT_TRUE(IsNear(picture.At(onVideo.x, onVideo.y), {0, 200, 0}));
-        EXPECT_LE(Device().DrawCalls(), 20);
+        // The stage behind the gallery is drawn in parts, as much of it as the view takes.
+        EXPECT_LE(Device().DrawCalls(), 24);
     }
 }

@@ -173,8 +173,13 @@ void Painter::paintMesh(const MeshDraw& i_Draw, const View& i_View, const Atmosp
     if (i_Draw.Skin)
         i_Draw.Skin->Draw(i_Draw.Geometry->Data(), i_Draw.SubmeshIndex, i_Draw.IsWire);
     else
-        i_Draw.Geometry->Draw(i_Draw.SubmeshIndex, i_Draw.IsWire);
-    ++m_DrawCalls;
+        i_Draw.Geometry->Draw(i_Draw.SubmeshIndex, i_Draw.SubmeshCount, i_Draw.IsWire);
+    const std::span submeshes = std::span(i_Draw.Geometry->Data().Submeshes);
+    const size_t first = std::min(i_Draw.SubmeshIndex, submeshes.size());
+    size_t indexCount = 0;
+    for (const Submesh& submesh : submeshes.subspan(first, std::min(i_Draw.SubmeshCount, submeshes.size() - first)))
+        indexCount += submesh.IndexCount;
+    drawn(indexCount);
 }
 
 void Painter::paintSky(const Material& i_Sky, const View& i_View)
@@ -197,7 +202,7 @@ void Painter::paintSky(const Material& i_Sky, const View& i_View)
     SetRasterState(eBlend::Opaque, true, true);
     glDepthMask(GL_FALSE);
     m_SkyBuffers.Draw(m_SkyGrid, m_SkyGrid.Submeshes[0]);
-    ++m_DrawCalls;
+    drawn(m_SkyGrid.Indices.size());
 }
 
 void Painter::paintFlat(const DrawQueue::FlatDraw& i_Draw, const View& i_View)
@@ -215,7 +220,7 @@ void Painter::paintFlat(const DrawQueue::FlatDraw& i_Draw, const View& i_View)
     glBindVertexArray(m_FlatLayout.Name());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(i_Draw.Batch.IndexCount), GL_UNSIGNED_INT,
                    BufferOffset(i_Draw.Batch.FirstIndex * sizeof(uint32_t)));
-    ++m_DrawCalls;
+    drawn(i_Draw.Batch.IndexCount);
 }
 
 void Painter::uploadFlatGeometry(const DrawQueue& i_Queue)
@@ -228,6 +233,17 @@ void Painter::uploadFlatGeometry(const DrawQueue& i_Queue)
     glBindBuffer(GL_ARRAY_BUFFER, m_FlatVertices.Name());
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
+}
+
+void Painter::drawn(size_t i_IndexCount)
+{
+    ++m_DrawCalls;
+    m_IndicesHeld += i_IndexCount;
+    if (m_HandOverEvery > 0 && m_IndicesHeld >= m_HandOverEvery * size_t{3})
+    {
+        glFlush();
+        m_IndicesHeld = 0;
+    }
 }
 
 const ShaderProgram& Painter::useSurfaceProgram(bool i_IsToon, bool i_IsTextured)

@@ -60,6 +60,7 @@ void Mesh::SetTriangles(std::span<const int> i_Indices)
     }
     m_Data.Indices.assign(i_Indices.begin(), i_Indices.end());
     m_Data.Submeshes.assign(1, {0, static_cast<uint32_t>(i_Indices.size())});
+    m_SubmeshBounds.clear();
     m_Buffers.Invalidate();
 }
 
@@ -85,10 +86,21 @@ Handle<Material> Mesh::OwnMaterial(size_t i_Submesh) const
     return i_Submesh < m_OwnMaterials.size() ? m_OwnMaterials[i_Submesh] : nullptr;
 }
 
-void Mesh::Draw(size_t i_Submesh, bool i_IsWire)
+const Bounds& Mesh::SubmeshBounds(size_t i_Submesh) const
 {
-    if (i_Submesh < m_Data.Submeshes.size())
-        m_Buffers.Draw(m_Data, m_Data.Submeshes[i_Submesh], i_IsWire);
+    return i_Submesh < m_SubmeshBounds.size() ? m_SubmeshBounds[i_Submesh] : m_Bounds;
+}
+
+void Mesh::Draw(size_t i_FirstSubmesh, size_t i_SubmeshCount, bool i_IsWire)
+{
+    const std::vector<Submesh>& submeshes = m_Data.Submeshes;
+    if (i_FirstSubmesh >= submeshes.size() || i_SubmeshCount == 0)
+        return;
+    const Submesh& first = submeshes[i_FirstSubmesh];
+    const Submesh& last = submeshes[std::min(i_FirstSubmesh + i_SubmeshCount, submeshes.size()) - 1];
+    if (last.FirstIndex < first.FirstIndex)
+        return;
+    m_Buffers.Draw(m_Data, {first.FirstIndex, last.FirstIndex + last.IndexCount - first.FirstIndex}, i_IsWire);
 }
 
 void Mesh::measure()
@@ -97,6 +109,17 @@ void Mesh::measure()
     m_Bounds = {};
     for (const Vector3& position : m_Data.Positions)
         m_Bounds.Add(position);
+
+    m_SubmeshBounds.assign(m_Data.Submeshes.size() > 1 ? m_Data.Submeshes.size() : 0, {});
+    for (size_t i = 0; i < m_SubmeshBounds.size(); ++i)
+    {
+        const Submesh& submesh = m_Data.Submeshes[i];
+        const std::span<const uint32_t> all = m_Data.Indices;
+        const size_t first = std::min<size_t>(submesh.FirstIndex, all.size());
+        for (const uint32_t index : all.subspan(first, std::min<size_t>(submesh.IndexCount, all.size() - first)))
+            if (index < m_Data.Positions.size())
+                m_SubmeshBounds[i].Add(m_Data.Positions[index]);
+    }
 
     const size_t count = m_Data.Positions.size();
     const bool isSkinned = m_Data.Joints.size() == count && m_Data.Weights.size() == count;

@@ -38,6 +38,8 @@ public:
 
     /// Always round the present vertices.
     const Bounds& GetBounds() const { return m_Bounds; }
+    /// Round the vertices that a submesh's triangles use; that of the whole mesh where it has one submesh.
+    const Bounds& SubmeshBounds(size_t i_Submesh) const;
     /// For each bone, the box in its own space round the vertices that it moves.
     std::span<const Bounds> BoneBounds() const { return m_BoneBounds; }
 
@@ -45,14 +47,15 @@ public:
     Handle<Material> OwnMaterial(size_t i_Submesh) const;
     void SetOwnMaterials(std::vector<Handle<Material>> i_Materials) { m_OwnMaterials = std::move(i_Materials); }
 
-    /// Draws with the program in use. Needs GL.
-    void Draw(size_t i_Submesh, bool i_IsWire);
+    /// Draws a run of submeshes that lie one after the other in the indices with the program in use. Needs GL.
+    void Draw(size_t i_FirstSubmesh, size_t i_SubmeshCount, bool i_IsWire);
 
 private:
     void measure();
 
     MeshData m_Data;
     Bounds m_Bounds;
+    std::vector<Bounds> m_SubmeshBounds; ///< Empty for a mesh of one submesh.
     std::vector<Bounds> m_BoneBounds;
     std::vector<Handle<Material>> m_OwnMaterials;
     MeshBuffers m_Buffers;

@@ -22,7 +22,11 @@ void MeshRenderer::AppendWorldVertices(std::vector<Vector3>& o_Points)
 void MeshRenderer::AddTo(DrawQueue& o_Queue)
 {
     const Matrix4 matrix = GetTransform()->LocalToWorld();
-    if (m_Mesh)
+    if (!m_Mesh)
+        return;
+    if (m_Mesh->Data().Submeshes.size() > 1)
+        addSeenSubmeshes(o_Queue, {.Matrix = matrix});
+    else
         AddSubmeshes(o_Queue, {.Matrix = matrix}, m_Mesh->GetBounds().Transformed(matrix));
 }
 
@@ -39,4 +43,46 @@ void MeshRenderer::AddSubmeshes(DrawQueue& o_Queue, MeshDraw i_Draw, const Bound
         if (i_Draw.Surface)
             o_Queue.AddMesh(i_Draw, i_Bounds);
     }
+}
+
+void MeshRenderer::addSeenSubmeshes(DrawQueue& o_Queue, MeshDraw i_Draw)
+{
+    i_Draw.Geometry = m_Mesh;
+    i_Draw.Overrides = &Properties();
+    i_Draw.Order = SortingOrder();
+    const std::vector<Handle<Material>>& materials = SharedMaterials();
+    const std::vector<Submesh>& submeshes = m_Mesh->Data().Submeshes;
+    const Matrix4& viewProjection = o_Queue.GetView().ViewProjection;
+
+    Bounds runBounds;
+    const auto flush = [&] {
+        if (i_Draw.Surface && i_Draw.SubmeshCount > 0)
+            o_Queue.AddMesh(i_Draw, runBounds);
+        i_Draw.SubmeshCount = 0;
+        runBounds = {};
+    };
+    i_Draw.SubmeshCount = 0;
+    for (size_t i = 0; i < submeshes.size(); ++i)
+    {
+        const Material* surface = i < materials.size() && materials[i] ? materials[i] : m_Mesh->OwnMaterial(i);
+        const Bounds bounds = m_Mesh->SubmeshBounds(i).Transformed(i_Draw.Matrix);
+        if (!surface || bounds.IsEmpty() || !bounds.MayBeSeen(viewProjection))
+        {
+            flush();
+            continue;
+        }
+        const auto follows = [&] {
+            const Submesh& last = submeshes[i_Draw.SubmeshIndex + i_Draw.SubmeshCount - 1];
+            return surface == i_Draw.Surface && submeshes[i].FirstIndex == last.FirstIndex + last.IndexCount;
+        };
+        if (i_Draw.SubmeshCount == 0 || !follows())
+        {
+            flush();
+            i_Draw.SubmeshIndex = i;
+            i_Draw.Surface = surface;
+        }
+        ++i_Draw.SubmeshCount;
+        runBounds.Add(bounds);
+    }
+    flush();
 }

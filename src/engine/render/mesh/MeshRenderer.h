@@ -20,9 +20,13 @@ public:
 
 protected:
     void AddTo(DrawQueue& o_Queue) override;
-    /// Adds each submesh, placed as the draw says.
+    /// Adds each submesh, placed as the draw says, within the bounds given.
     void AddSubmeshes(DrawQueue& o_Queue, MeshDraw i_Draw, const Bounds& i_Bounds);
 
 private:
+    /// Leaves out the submeshes that the view misses, and joins neighbours in the indices that share a material into
+    /// one draw. For rigid meshes, whose submeshes' bounds hold.
+    void addSeenSubmeshes(DrawQueue& o_Queue, MeshDraw i_Draw);
+
     Handle<Mesh> m_Mesh;
 };
