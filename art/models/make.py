@@ -11,7 +11,7 @@ from weapons import HELD, WORN
 # A lighter skin has about this share of the triangles. It is drawn where the ball round the skin at rest covers less
 # than this share of the view's height: for most fighters of a brawl, but not for the winner, the figures of the menu
 # and the shops, or in the items' videos.
-LIGHTER, LIGHTER_BELOW = 0.3, 0.38
+LIGHTER, LIGHTER_BELOW = 0.25, 0.38
 
 
 def write_skin(name, make):

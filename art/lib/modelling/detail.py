@@ -13,7 +13,8 @@ def sides(count, least=3):
 
 
 def triangles(count):
-    return max(8, round(count * _scale)) if _scale < 1 else count
+    """Of a sculpt: a small one, such as a beard, keeps enough to hold its outline."""
+    return max(min(count, 150), round(count * _scale)) if _scale < 1 else count
 
 
 @contextlib.contextmanager

@@ -49,7 +49,7 @@ def band(radius, bottom, top, colour, sides=10, depth=0.02):
 
 def ball(radii, colour, sides=8, rows=None, squareness=0):
     """An ellipsoid; `squareness` from 0 to 1 swells it towards a box."""
-    angles = np.linspace(0, np.pi, detail.sides(rows or max(3, sides * 2 // 3), 2) + 1)
+    angles = np.linspace(0, np.pi, detail.sides(rows or max(3, sides * 2 // 3)) + 1)
     profile = zip(_swell(np.sin(angles), squareness), _swell(-np.cos(angles), squareness))
     return lathe(list(profile), colour, sides, 100, squareness).scale(*np.broadcast_to(radii, 3))
 
