@@ -194,7 +194,7 @@ private:
     }
 
     /// The first number of a list that an object holds under the key; NaN for anything else.
-    static double FirstNumber(const tinygltf::Value& i_Object, const std::string& i_Key)
+    static double firstNumber(const tinygltf::Value& i_Object, const std::string& i_Key)
     {
         const tinygltf::Value& list = i_Object.IsObject() ? i_Object.Get(i_Key) : tinygltf::Value();
         const tinygltf::Value& first = list.IsArray() && list.ArrayLen() > 0 ? list.Get(0) : tinygltf::Value();
@@ -208,11 +208,11 @@ private:
         if (lod == i_Node.extensions.end())
             return;
         // Anything but a node's place reads as one past the last that a file may have.
-        const double index = FirstNumber(lod->second, "ids");
+        const double index = firstNumber(lod->second, "ids");
         o_Node.Lighter = index >= 0 && index < GltfDocument::MostNodes && index == std::floor(index)
                              ? static_cast<int>(index)
                              : static_cast<int>(GltfDocument::MostNodes);
-        o_Node.LighterBelow = static_cast<float>(FirstNumber(i_Node.extras, "MSFT_screencoverage"));
+        o_Node.LighterBelow = static_cast<float>(firstNumber(i_Node.extras, "MSFT_screencoverage"));
     }
 
     /// Keeps a node's lighter version only where it can be drawn in the node's place, and says why elsewhere.

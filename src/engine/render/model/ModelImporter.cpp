@@ -50,19 +50,17 @@ std::vector<Mesh*> AddMeshes(Template& o_Model, GltfDocument& o_Document)
     return meshes;
 }
 
-/// Whether the node only holds another's lighter mesh, which goes with that mesh and is no object of its own.
-bool IsLighter(const GltfDocument& i_Document, int i_Node)
-{
-    return std::ranges::find(i_Document.Nodes, i_Node, &GltfNode::Lighter) != i_Document.Nodes.end();
-}
-
-/// One object for each node but the lighter ones, each parent made before its children, and siblings in the order of
-/// their nodes; o_Objects is by node, with none for a lighter one.
+/// One object for each node but those that only hold another's lighter mesh, which goes with that mesh; each parent
+/// made before its children, and siblings in the order of their nodes. o_Objects is by node, with none for a lighter.
 void AddNodes(SceneObject& o_Root, const GltfDocument& i_Document, std::vector<SceneObject*>& o_Objects)
 {
+    std::vector<bool> isLighter(i_Document.Nodes.size());
+    for (const GltfNode& node : i_Document.Nodes)
+        if (node.Lighter != -1)
+            isLighter[node.Lighter] = true;
     std::vector<int> waiting;
     for (int index = std::ssize(i_Document.Nodes) - 1; index >= 0; --index)
-        if (i_Document.Nodes[index].Parent == -1 && !IsLighter(i_Document, index))
+        if (i_Document.Nodes[index].Parent == -1 && !isLighter[index])
             waiting.push_back(index);
     while (!waiting.empty())
     {
