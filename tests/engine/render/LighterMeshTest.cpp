@@ -58,8 +58,9 @@ TEST_F(LighterMeshTest, AFarSkinDrawsItsLighterMeshAndANearOneItsFullMesh)
     constexpr int Side = 64;
     Screen::SetSize({Side, Side});
     Transform* eye = Spawn(R"({"Camera": {}})")->GetTransform();
-    SkinnedMeshRenderer* skin =
-        Instantiate(Resources::Load<SceneObject>(Rookie))->GetComponentInChildren<SkinnedMeshRenderer>();
+    SceneObject* model = Instantiate(Resources::Load<SceneObject>(Rookie));
+    SkinnedMeshRenderer* skin = model->GetComponentInChildren<SkinnedMeshRenderer>();
+    Transform* hips = model->FindDescendant("Hips")->GetTransform();
 
     // The full mesh glows red and the lighter one green, so that the picture tells which was drawn.
     const auto glowing = [](const Color& i_Tint) {
@@ -74,14 +75,19 @@ TEST_F(LighterMeshTest, AFarSkinDrawsItsLighterMeshAndANearOneItsFullMesh)
     full->SetLighter(lighter, skin->SharedMesh()->LighterBelow());
     skin->SetSharedMesh(full);
 
+    // A skin that lies down keeps the mesh that it had standing, since it is as large on the screen.
     const struct
     {
         float Distance; ///< Metres from the eye.
+        bool IsLying;
         bool IsLighter;
-    } cases[] = {{2.5f, false}, {3.5f, false}, {8.0f, true}, {20.0f, true}};
+    } cases[] = {{2.5f, false, false}, {4.8f, false, false}, {4.8f, true, false},
+                 {7.5f, false, true},  {7.5f, true, true},   {20.0f, false, true}};
+    const Quaternion standing = hips->LocalRotation();
     for (const auto& each : cases)
     {
         eye->SetPosition({0.0f, 0.8f, -each.Distance});
+        hips->SetLocalRotation(each.IsLying ? standing * AngleAxis(90.0f, Right) : standing);
         const Bitmap picture = GraphicsDevice::Require()->Screenshot();
         int red = 0;
         int green = 0;
@@ -91,8 +97,8 @@ TEST_F(LighterMeshTest, AFarSkinDrawsItsLighterMeshAndANearOneItsFullMesh)
                 red += picture.At(x, y).r > 40 && picture.At(x, y).g == 0;
                 green += picture.At(x, y).g > 40 && picture.At(x, y).r == 0;
             }
-        EXPECT_EQ(red > 0, !each.IsLighter) << each.Distance;
-        EXPECT_EQ(green > 0, each.IsLighter) << each.Distance;
+        EXPECT_EQ(red > 0, !each.IsLighter) << each.Distance << (each.IsLying ? " lying" : "");
+        EXPECT_EQ(green > 0, each.IsLighter) << each.Distance << (each.IsLying ? " lying" : "");
     }
 }
 
