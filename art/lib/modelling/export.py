@@ -19,10 +19,10 @@ def wanted(name):
 
 def _tiles(mesh, size):
     """The mesh's triangles in squares of the ground (x, z) by where their middles fall, row by row: squares of `size`
-    within four of them of the middle, and four times as wide beyond."""
+    within four of them of the middle, and eight times as wide beyond."""
     middles = mesh.corners[..., POSITION].mean(1)[:, [2, 0]]
     far = np.abs(middles).max(1, keepdims=True) >= 4 * size
-    cells = np.floor(middles / np.where(far, 4 * size, size)).astype(int)
+    cells = np.floor(middles / np.where(far, 8 * size, size)).astype(int)
     keys, owners = np.unique(np.hstack([far, cells]), axis=0, return_inverse=True)
     return [type(mesh)(mesh.corners[owners.ravel() == k]) for k in range(len(keys))]
 
