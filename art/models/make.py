@@ -1,17 +1,26 @@
 """Writes the skins, the weapons and the props."""
 
 import rig
+from modelling.detail import coarser
 from modelling.export import Model, wanted
 from props import PROPS
 from skins import SKINS
 from weapons import HELD, WORN
 
 
-def write_skin(name, mesh):
+# A lighter skin has about this share of the triangles. It is drawn where the ball round the skin at rest covers less
+# than this share of the view's height: for most fighters of a brawl, but not for the winner, the figures of the menu
+# and the shops, or in the items' videos.
+LIGHTER, LIGHTER_BELOW = 0.25, 0.38
+
+
+def write_skin(name, make):
     model = Model(rig.gltf_nodes())
     matrices = model.accessor(rig.inverse_bind_matrices(), "MAT4")
     skin = model.add("skins", {"joints": list(range(len(rig.BONES))), "skeleton": 0, "inverseBindMatrices": matrices})
-    model.add_mesh("Body", mesh, "Toon", skin=skin)
+    model.add_mesh("Body", make(), "Toon", skin=skin)
+    with coarser(LIGHTER):
+        model.add_lighter("Body", make(), "Toon", LIGHTER_BELOW, skin=skin)
     model.publish(f"skins/{name}")
 
 
@@ -22,7 +31,7 @@ def write_item(folder, name, mesh):
 
 
 for name in filter(wanted, SKINS):
-    write_skin(name, SKINS[name]())
+    write_skin(name, SKINS[name])
 for name in filter(wanted, WORN):
     left = WORN[name]()
     write_item("weapons", f"{name}_Left", left)

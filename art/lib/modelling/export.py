@@ -79,9 +79,23 @@ class Model(Glb):
 
     def publish(self, name):
         self.save(MODELS / f"{name}.glb")
-        triangles = sum(
-            self.json["accessors"][primitive["indices"]]["count"]
+        counts = [
+            sum(self.json["accessors"][primitive["indices"]]["count"] // 3 for primitive in mesh["primitives"])
             for mesh in self.json["meshes"]
-            for primitive in mesh["primitives"]
-        )
-        print(f"{name}: {triangles // 3} triangles")
+        ]
+        lighter = [node["mesh"] for node in self.json["nodes"] if node.get("name", "").endswith("_Light")]
+        shown = sum(count for mesh, count in enumerate(counts) if mesh not in lighter)
+        print(f"{name}: {shown} triangles" + "".join(f", {counts[mesh]} when small" for mesh in lighter))
+
+    def add_lighter(self, name, mesh, material, below, **node):
+        """Gives the node of that name a lighter version of its mesh, which is drawn in its place where the node covers
+        less than `below` of the view's height, as the MSFT_lod convention says. The lighter node is no root of the
+        scene, so that nothing shows it beside the other."""
+        main = next(each for each in self.json["nodes"] if each.get("name") == name)
+        meshes = self.add("meshes", {"primitives": [self._primitive(mesh, material)]})
+        lighter = self.add("nodes", {"name": f"{name}_Light", "mesh": meshes, **node})
+        main.setdefault("extensions", {})["MSFT_lod"] = {"ids": [lighter]}
+        main.setdefault("extras", {})["MSFT_screencoverage"] = [below]
+        used = self.json.setdefault("extensionsUsed", [])
+        if "MSFT_lod" not in used:
+            used.append("MSFT_lod")

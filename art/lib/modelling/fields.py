@@ -3,6 +3,7 @@
 import bpy
 import numpy as np
 
+from . import detail
 from .mesh import Mesh, dot, rgb, unit
 
 
@@ -105,7 +106,7 @@ def _decimate(points, quads, triangles):
 
 def sculpt(field, low, high, triangles, colour, cell=0.014):
     """The surface of a field that is symmetric in x and lies between the corners `low` and `high`."""
-    points, faces = _decimate(*_surface_net(field, low, high, cell), triangles)
+    points, faces = _decimate(*_surface_net(field, low, high, cell), detail.triangles(triangles))
     # Decimation leaves slivers along the limbs, which would crease when they bend.
     centres = np.zeros_like(points)
     np.add.at(centres, faces.ravel(), np.repeat(points[faces].mean(1), 3, 0))

@@ -7,6 +7,7 @@ import numpy as np
 from mathutils import Vector
 from mathutils.geometry import tessellate_polygon
 
+from . import detail
 from .mesh import Mesh, join, unit
 
 
@@ -29,6 +30,7 @@ def _swell(values, squareness):
 
 def lathe(profile, colours, sides=10, crease=55, squareness=0):
     """Turns (radius, height) points about y. The profile climbs the outside; a radius of 0 closes an end."""
+    sides = detail.sides(sides, 4)
     angles = (np.arange(sides) + 0.5) * 2 * np.pi / sides
     across, along = _swell(np.sin(angles), squareness), _swell(np.cos(angles), squareness)
     return loft([np.column_stack([r * across, np.full(sides, y), r * along]) for r, y in profile], colours, crease)
@@ -47,7 +49,7 @@ def band(radius, bottom, top, colour, sides=10, depth=0.02):
 
 def ball(radii, colour, sides=8, rows=None, squareness=0):
     """An ellipsoid; `squareness` from 0 to 1 swells it towards a box."""
-    angles = np.linspace(0, np.pi, (rows or max(3, sides * 2 // 3)) + 1)
+    angles = np.linspace(0, np.pi, detail.sides(rows or max(3, sides * 2 // 3)) + 1)
     profile = zip(_swell(np.sin(angles), squareness), _swell(-np.cos(angles), squareness))
     return lathe(list(profile), colour, sides, 100, squareness).scale(*np.broadcast_to(radii, 3))
 
@@ -63,7 +65,7 @@ def curve(points, count):
 
 def tube(points, radii, colours, sides=6, flat=1.0, up=(0.02, 0.01, 1), crease=95):
     """Follows points, with one radius or one each; `flat` squeezes it along `up`. A radius of 0 closes an end."""
-    points = np.asarray(points, float)
+    points, sides = np.asarray(points, float), detail.sides(sides)
     angles = np.arange(sides)[:, None] * 2 * np.pi / sides
     rings, up = [], unit(up)
     for point, heading, radius in zip(points, unit(np.gradient(points, axis=0)), np.broadcast_to(radii, len(points))):

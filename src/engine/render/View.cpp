@@ -30,3 +30,14 @@ View View::From(const Vector3& i_Position, const Quaternion& i_Rotation, const P
     const Matrix4 worldToEye = glm::translate(glm::mat4_cast(Inverse(i_Rotation)), -i_Position);
     return {i_Position, i_Rotation, i_Projection.Matrix(i_Aspect) * worldToEye, i_Projection.IsOrthographic};
 }
+
+float View::HeightShare(const Vector3& i_Centre, float i_Radius) const
+{
+    const Vector3 up = Rotation * Up * i_Radius;
+    const Vector4 top = ViewProjection * Vector4(i_Centre + up, 1.0f);
+    const Vector4 bottom = ViewProjection * Vector4(i_Centre - up, 1.0f);
+    if (!IsOrthographic && DepthOf(i_Centre) <= i_Radius)
+        return Math::Infinity;
+    // Heights in the picture run from -1 to 1.
+    return std::abs(top.y / top.w - bottom.y / bottom.w) * 0.5f;
+}

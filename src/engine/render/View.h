@@ -36,6 +36,10 @@ struct View
     /// Metres ahead of the eye.
     float DepthOf(const Vector3& i_Point) const { return Dot(i_Point - Position, Rotation * Forward); }
 
+    /// How much of the picture's height a ball covers, where 1 is all of it; more than any share for one that reaches
+    /// the eye.
+    float HeightShare(const Vector3& i_Centre, float i_Radius) const;
+
     /// The direction in which a point is seen.
     Vector3 DirectionTo(const Vector3& i_Point) const
     {

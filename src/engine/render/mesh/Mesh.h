@@ -43,6 +43,16 @@ public:
     /// For each bone, the box in its own space round the vertices that it moves.
     std::span<const Bounds> BoneBounds() const { return m_BoneBounds; }
 
+    /// A version with fewer triangles, the same bones and as many submeshes, which a skin's renderer draws in this
+    /// one's place where the ball round this mesh covers less than LighterBelow() of a view's height. None for most.
+    Handle<Mesh> Lighter() const { return m_Lighter; }
+    float LighterBelow() const { return m_LighterBelow; }
+    void SetLighter(Handle<Mesh> i_Mesh, float i_Below)
+    {
+        m_Lighter = i_Mesh;
+        m_LighterBelow = i_Below;
+    }
+
     /// What the model file gives a submesh; it is used where a renderer names no material.
     Handle<Material> OwnMaterial(size_t i_Submesh) const;
     void SetOwnMaterials(std::vector<Handle<Material>> i_Materials) { m_OwnMaterials = std::move(i_Materials); }
@@ -58,5 +68,7 @@ private:
     std::vector<Bounds> m_SubmeshBounds; ///< Empty for a mesh of one submesh.
     std::vector<Bounds> m_BoneBounds;
     std::vector<Handle<Material>> m_OwnMaterials;
+    Handle<Mesh> m_Lighter;
+    float m_LighterBelow = 0.0f;
     MeshBuffers m_Buffers;
 };

@@ -32,14 +32,15 @@ void MeshRenderer::AddTo(DrawQueue& o_Queue)
 
 void MeshRenderer::AddSubmeshes(DrawQueue& o_Queue, MeshDraw i_Draw, const Bounds& i_Bounds)
 {
-    i_Draw.Geometry = m_Mesh;
+    if (!i_Draw.Geometry)
+        i_Draw.Geometry = m_Mesh;
     i_Draw.Overrides = &Properties();
     i_Draw.Order = SortingOrder();
     const std::vector<Handle<Material>>& materials = SharedMaterials();
-    for (size_t i = 0; i < m_Mesh->Data().Submeshes.size(); ++i)
+    for (size_t i = 0; i < i_Draw.Geometry->Data().Submeshes.size(); ++i)
     {
         i_Draw.SubmeshIndex = i;
-        i_Draw.Surface = i < materials.size() && materials[i] ? materials[i] : m_Mesh->OwnMaterial(i);
+        i_Draw.Surface = i < materials.size() && materials[i] ? materials[i] : i_Draw.Geometry->OwnMaterial(i);
         if (i_Draw.Surface)
             o_Queue.AddMesh(i_Draw, i_Bounds);
     }

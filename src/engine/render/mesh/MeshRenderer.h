@@ -20,7 +20,8 @@ public:
 
 protected:
     void AddTo(DrawQueue& o_Queue) override;
-    /// Adds each submesh, placed as the draw says, within the bounds given.
+    /// Adds each submesh of the draw's geometry (by default the shared mesh), placed as the draw says, within the
+    /// bounds given.
     void AddSubmeshes(DrawQueue& o_Queue, MeshDraw i_Draw, const Bounds& i_Bounds);
 
 private:

@@ -43,7 +43,25 @@ void SkinnedMeshRenderer::AddTo(DrawQueue& o_Queue)
     if (!hasSkin())
         return MeshRenderer::AddTo(o_Queue);
     const Bounds bounds = pose();
-    AddSubmeshes(o_Queue, {.Matrix = GetTransform()->LocalToWorld(), .Skin = &m_Skin}, bounds);
+    Mesh* lighter = SharedMesh()->Lighter();
+    // A lighter mesh of other bones would bend by rows that it doesn't have.
+    if (lighter && lighter->Data().BoneNames.size() == m_BoundBones.size() &&
+        screenShare(o_Queue.GetView(), bounds) < SharedMesh()->LighterBelow())
+    {
+        m_LighterSkin.BeginPose().assign(m_Skin.BoneRows().begin(), m_Skin.BoneRows().end());
+        AddSubmeshes(o_Queue, {.Geometry = lighter, .Matrix = GetTransform()->LocalToWorld(), .Skin = &m_LighterSkin},
+                     bounds);
+    }
+    else
+        AddSubmeshes(o_Queue, {.Matrix = GetTransform()->LocalToWorld(), .Skin = &m_Skin}, bounds);
+}
+
+float SkinnedMeshRenderer::screenShare(const View& i_View, const Bounds& i_Posed) const
+{
+    const Matrix4 toWorld = GetTransform()->LocalToWorld();
+    const float scale = std::max(
+        {glm::length(Vector3(toWorld[0])), glm::length(Vector3(toWorld[1])), glm::length(Vector3(toWorld[2]))});
+    return i_View.HeightShare(i_Posed.Center(), glm::length(SharedMesh()->GetBounds().Size()) * 0.5f * scale);
 }
 
 bool SkinnedMeshRenderer::hasSkin() const
@@ -55,6 +73,7 @@ void SkinnedMeshRenderer::bind()
 {
     m_BoundMesh = SharedMesh();
     m_Skin.Invalidate();
+    m_LighterSkin.Invalidate();
     m_BoundBones.clear();
     for (const std::string& name : m_BoundMesh->Data().BoneNames)
         m_BoundBones.emplace_back(findBone(name));

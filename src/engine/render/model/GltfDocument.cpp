@@ -117,6 +117,8 @@ public:
                 m_FirstUsers[m_Model.nodes[node].mesh] = node;
         for (int mesh = 0; Has(m_Model.meshes, mesh) && m_Problem.empty(); ++mesh)
             document.Meshes.push_back(convertMesh(mesh, document.Warnings));
+        if (m_Problem.empty())
+            checkLighters(document);
         for (const tinygltf::Animation& animation : m_Model.animations)
             document.Animations.push_back(convertAnimation(animation, document.Warnings));
         return document;
@@ -183,11 +185,70 @@ private:
             node.Rotation = glm::dquat(parts[3], parts[0], parts[1], parts[2]);
         if (i_Node.scale.size() == 3)
             node.Scale = glm::make_vec3(i_Node.scale.data());
+        readLighter(i_Node, node);
         const glm::dvec3 sum = glm::dvec3(node.Position) + glm::dvec3(node.Scale) + double(glm::length(node.Rotation));
         require(std::isfinite(glm::length(sum)), "a node's pose isn't finite");
         node.Position *= MirrorPoint;
         node.Rotation = Normalized(Quaternion(node.Rotation.w, node.Rotation.x, -node.Rotation.y, -node.Rotation.z));
         return node;
+    }
+
+    /// The first number of a list that an object holds under the key; NaN for anything else.
+    static double firstNumber(const tinygltf::Value& i_Object, const std::string& i_Key)
+    {
+        const tinygltf::Value& list = i_Object.IsObject() ? i_Object.Get(i_Key) : tinygltf::Value();
+        const tinygltf::Value& first = list.IsArray() && list.ArrayLen() > 0 ? list.Get(0) : tinygltf::Value();
+        return first.IsNumber() ? first.GetNumberAsDouble() : std::numeric_limits<double>::quiet_NaN();
+    }
+
+    /// The first level of the node's MSFT_lod, unchecked; the levels past it are left out.
+    static void readLighter(const tinygltf::Node& i_Node, GltfNode& o_Node)
+    {
+        const auto lod = i_Node.extensions.find("MSFT_lod");
+        if (lod == i_Node.extensions.end())
+            return;
+        // Anything but a node's place reads as one past the last that a file may have.
+        const double index = firstNumber(lod->second, "ids");
+        o_Node.Lighter = index >= 0 && index < GltfDocument::MostNodes && index == std::floor(index)
+                             ? static_cast<int>(index)
+                             : static_cast<int>(GltfDocument::MostNodes);
+        o_Node.LighterBelow = static_cast<float>(firstNumber(i_Node.extras, "MSFT_screencoverage"));
+    }
+
+    /// Keeps a node's lighter version only where it can be drawn in the node's place, and says why elsewhere.
+    static void checkLighters(GltfDocument& io_Document)
+    {
+        for (GltfNode& node : io_Document.Nodes)
+            if (node.Lighter != -1)
+                if (const std::string_view problem = lighterProblem(io_Document, node); !problem.empty())
+                {
+                    io_Document.Warnings.push_back(
+                        fmt::format("node \"{}\" has a lighter version that is left out: {}", node.Name, problem));
+                    node.Lighter = -1;
+                    node.LighterBelow = 0.0f;
+                }
+    }
+
+    static std::string_view lighterProblem(const GltfDocument& i_Document, const GltfNode& i_Node)
+    {
+        if (!Has(i_Document.Nodes, i_Node.Lighter))
+            return "its MSFT_lod names no node of the file";
+        const GltfNode& lighter = i_Document.Nodes[i_Node.Lighter];
+        if (&lighter == &i_Node)
+            return "its MSFT_lod names the node itself";
+        if (lighter.Parent != -1 || !lighter.Children.empty() || lighter.Lighter != -1)
+            return "that has a parent, children or a lighter version of its own";
+        if (!(i_Node.LighterBelow > 0.0f && i_Node.LighterBelow <= 1.0f))
+            return "its MSFT_screencoverage gives no share of the view between 0 and 1";
+        if (!Has(i_Document.Meshes, i_Node.Mesh) || !Has(i_Document.Meshes, lighter.Mesh))
+            return "one of the two has no mesh";
+        const MeshData& full = i_Document.Meshes[i_Node.Mesh].Data;
+        const MeshData& light = i_Document.Meshes[lighter.Mesh].Data;
+        if (full.BoneNames.empty() || light.BoneNames != full.BoneNames || light.BindPoses != full.BindPoses)
+            return "they aren't skins with the same bones";
+        if (light.Submeshes.size() != full.Submeshes.size())
+            return "they have different numbers of submeshes";
+        return {};
     }
 
     /// Each node has one parent at most; a loop, or nesting too deep, is found in one pass over the nodes.

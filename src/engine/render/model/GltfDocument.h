@@ -16,6 +16,8 @@ struct GltfNode
     Quaternion Rotation = Identity;
     Vector3 Scale = One;
     int Mesh = -1;
+    int Lighter = -1;          ///< A node whose mesh is a lighter version of this one's, as the file's MSFT_lod says.
+    float LighterBelow = 0.0f; ///< Of a view's height, as Mesh::LighterBelow() says.
 };
 
 struct GltfMaterial
@@ -61,7 +63,8 @@ struct GltfAnimation
 using GltfNeighbour = std::function<std::optional<std::string>(std::string_view i_Name)>;
 
 /// A `.glb` or `.gltf` file as plain data, already in the engine's left-handed space (x is negated) and in sRGB. Every
-/// index in it is in range, the nodes form a forest, and every mesh is made of triangles.
+/// index in it is in range, the nodes form a forest, and every mesh is made of triangles. A node's lighter version is
+/// a skin with the same bones and as many submeshes as the node's, on a node of its own with no parent or children.
 struct GltfDocument
 {
     // A file beyond these is refused whole, before it takes much time or memory.

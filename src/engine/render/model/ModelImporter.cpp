@@ -50,13 +50,17 @@ std::vector<Mesh*> AddMeshes(Template& o_Model, GltfDocument& o_Document)
     return meshes;
 }
 
-/// One object for each node, each parent made before its children, and siblings in the order of their nodes;
-/// o_Objects is by node.
+/// One object for each node but those that only hold another's lighter mesh, which goes with that mesh; each parent
+/// made before its children, and siblings in the order of their nodes. o_Objects is by node, with none for a lighter.
 void AddNodes(SceneObject& o_Root, const GltfDocument& i_Document, std::vector<SceneObject*>& o_Objects)
 {
+    std::vector<bool> isLighter(i_Document.Nodes.size());
+    for (const GltfNode& node : i_Document.Nodes)
+        if (node.Lighter != -1)
+            isLighter[node.Lighter] = true;
     std::vector<int> waiting;
     for (int index = std::ssize(i_Document.Nodes) - 1; index >= 0; --index)
-        if (i_Document.Nodes[index].Parent == -1)
+        if (i_Document.Nodes[index].Parent == -1 && !isLighter[index])
             waiting.push_back(index);
     while (!waiting.empty())
     {
@@ -109,10 +113,16 @@ std::unique_ptr<Asset> ImportModel(ImportSource& i_Source)
     AddNodes(root, *document, objects);
     BoneIndex bones;
     for (const SceneObject* object : objects)
-        bones.try_emplace(object->Name(), object);
+        if (object)
+            bones.try_emplace(object->Name(), object);
     for (size_t i = 0; i < objects.size(); ++i)
-        if (const int mesh = document->Nodes[i].Mesh; mesh != -1)
-            AddRenderer(*objects[i], *meshes[mesh], root, bones);
+    {
+        const GltfNode& node = document->Nodes[i];
+        if (node.Mesh != -1 && objects[i])
+            AddRenderer(*objects[i], *meshes[node.Mesh], root, bones);
+        if (node.Lighter != -1)
+            meshes[node.Mesh]->SetLighter(meshes[document->Nodes[node.Lighter].Mesh], node.LighterBelow);
+    }
     for (const ModelImporter::PartMaker make : PartMakers())
         make(*document, *model);
     return model;
