@@ -9,9 +9,9 @@ from weapons import HELD, WORN
 
 
 # A lighter skin has about this share of the triangles. It is drawn where the ball round the skin at rest covers less
-# than this share of the view's height: for most fighters of a brawl, but not for the winner, the figures of the menu
-# and the shops, or in the items' videos.
-LIGHTER, LIGHTER_BELOW = 0.25, 0.38
+# than this share of the view's height: for the opponents across a brawl, but not for the player's own fighter, those
+# of a duel, the winner, the figures of the menu and the shops, or in the items' videos.
+LIGHTER, LIGHTER_BELOW = 0.25, 0.3
 
 
 def write_skin(name, make):
