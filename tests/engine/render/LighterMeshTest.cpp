@@ -72,7 +72,8 @@ TEST_F(LighterMeshTest, AFarSkinDrawsItsLighterMeshAndANearOneItsFullMesh)
     Mesh* lighter = skin->SharedMesh()->Lighter()->Copy();
     full->SetOwnMaterials(glowing(Color::Red));
     lighter->SetOwnMaterials(glowing(Color::Green));
-    full->SetLighter(lighter, skin->SharedMesh()->LighterBelow());
+    // A share of its own, so that the distances below don't follow the shipped skins' tuning.
+    full->SetLighter(lighter, 0.38f);
     skin->SetSharedMesh(full);
 
     // A skin that lies down keeps the mesh that it had standing, since it is as large on the screen.
