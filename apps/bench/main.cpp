@@ -1,6 +1,7 @@
 #include "devtools/measuring/TargetOcclusion.h"
 #include "devtools/playing/FightBot.h"
 #include "engine/core/Allocations.h"
+#include "engine/core/Tracked.h"
 #include "engine/host/CommandLine.h"
 #include "engine/playtest/Playtest.h"
 #include "fighters/character/TCharacter.h"
@@ -56,7 +57,24 @@ float Rounded(float i_Value)
     return std::round(i_Value * 1000.0f) / 1000.0f;
 }
 
-/// A frame is quiet when this stays the same and no finger lands or lifts: no action starts, lands or ends.
+/// Every change of state of the fighters. A strike that follows a strike, or a reaction a reaction, keeps the state
+/// and, in a hit pause, the strike's start time, so only a count tells that an action started. Tracked, so that the
+/// fighters stop calling it once it is gone.
+struct StateChanges : Tracked
+{
+    void Watch()
+    {
+        for (const TCharacter* fighter : Managers::CharacterManager::Instance()->AllCharacters())
+            fighter->StateMachine()->OnStateChange.Subscribe(this, &StateChanges::onChange);
+    }
+
+    void onChange(StateMachines::TState*, StateMachines::TState*) { ++Count; }
+
+    uint64_t Count = 0;
+};
+
+/// A frame is quiet when this stays the same, no state changes and no finger lands or lifts: no action starts, lands or
+/// ends.
 auto Activity()
 {
     std::vector<std::tuple<const void*, float, Characters::eStrikePhase, float>> activity;
@@ -141,11 +159,14 @@ bool StartBrawl(Playtest& io_Game, int i_Fighters, float& o_ShopMilliseconds)
 Figures Measure(Playtest& io_Game, FightBot& io_Bot, int i_Frames, bool i_Draw, TargetOcclusion* io_Occlusion = nullptr)
 {
     Figures figures;
+    StateChanges changes;
+    changes.Watch();
     Host& host = io_Game.GetHost();
     for (int frame = 0; frame < i_Frames; ++frame)
     {
         io_Bot.Act();
         const auto activity = Activity();
+        const uint64_t changesBefore = changes.Count;
         const uint64_t allocationsBefore = AllocationCount();
         const Clock::time_point start = Clock::now();
         if (!i_Draw)
@@ -164,7 +185,8 @@ Figures Measure(Playtest& io_Game, FightBot& io_Bot, int i_Frames, bool i_Draw, 
         if (figures.FirstHitFrame >= 0 && frame <= figures.FirstHitFrame + FramesAfterHit)
             figures.FirstHitMilliseconds = std::max(figures.FirstHitMilliseconds, milliseconds);
         figures.MostDrawCalls = std::max(figures.MostDrawCalls, i_Draw ? host.DrawCalls() : 0);
-        if (activity == Activity() && std::ranges::none_of(Input::Touches(), IsPressOrRelease))
+        if (activity == Activity() && changes.Count == changesBefore &&
+            std::ranges::none_of(Input::Touches(), IsPressOrRelease))
         {
             ++figures.QuietFrames;
             figures.QuietAllocations += allocations;
