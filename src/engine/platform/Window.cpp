@@ -49,18 +49,11 @@ std::unique_ptr<Window> Window::Open(const std::string& i_Title, std::optional<V
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    constexpr uint32_t Flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    // On X, GLX hands a software rasteriser's frames to the server through shared memory, where EGL sends them down
-    // the socket; EGL is the way left where GLX can't make an OpenGL ES context.
+    // Through GLX, a machine without a driver ends the program inside Xlib, before it can say what is wrong.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     std::unique_ptr<Window> window(new Window);
-    if (!window->create(i_Title, i_Size, Flags))
-    {
-        const std::string error = SDL_GetError();
-        window.reset(new Window);
-        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-        if (!window->create(i_Title, i_Size, Flags))
-            return logNoGl(error + "; " + SDL_GetError()), nullptr;
-    }
+    if (!window->create(i_Title, i_Size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI))
+        return nullptr;
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")
         Log::Warning("There is no display, so the game runs unseen");
     SDL_SetWindowMinimumSize(window->m_Window, SmallestSize.x, SmallestSize.y);
@@ -73,10 +66,7 @@ std::unique_ptr<Window> Window::OpenOffscreen()
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     std::unique_ptr<Window> window(new Window);
-    if (window->create({}, SmallestSize, SDL_WINDOW_HIDDEN))
-        return window;
-    logNoGl(SDL_GetError());
-    return nullptr;
+    return window->create({}, SmallestSize, SDL_WINDOW_HIDDEN) ? std::move(window) : nullptr;
 }
 
 void Window::ShowError(const std::string& i_Title, const std::string& i_Text)
@@ -109,12 +99,9 @@ bool Window::create(const std::string& i_Title, std::optional<Vector2Int> i_Size
     }
     if (m_Window)
         m_Context = SDL_GL_CreateContext(m_Window);
+    if (!m_Context)
+        Log::Error("Can't draw: OpenGL ES 3.0 is needed, from a graphics driver or from Mesa ({})", SDL_GetError());
     return m_Context != nullptr;
-}
-
-void Window::logNoGl(const std::string& i_Why)
-{
-    Log::Error("Can't draw: OpenGL ES 3.0 is needed, from a graphics driver or from Mesa ({})", i_Why);
 }
 
 void Window::PumpEvents()

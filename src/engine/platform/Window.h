@@ -42,9 +42,7 @@ public:
 private:
     Window() = default;
 
-    /// False, with SDL's error, when there is no window or no context.
     bool create(const std::string& i_Title, std::optional<Vector2Int> i_Size, uint32_t i_Flags);
-    static void logNoGl(const std::string& i_Why);
     void handle(const SDL_Event& i_Event);
     void handleWindowChange(uint8_t i_Change);
     void handleFinger(int64_t i_SystemId, eTouchPhase i_Phase, const Vector2& i_Fraction);
