@@ -8,9 +8,10 @@ from skins import SKINS
 from weapons import HELD, WORN
 
 
-# A lighter skin has about this share of the triangles. It is drawn where the ball round the skin at rest covers less
-# than this share of the view's height: for the opponents across a brawl, but not for the player's own fighter, those
-# of a duel, the winner, the figures of the menu and the shops, or in the items' videos.
+# A lighter skin is built at this scale of detail, which leaves it about half the triangles: round sections lose sides
+# by its square root, and sculpts keep enough to hold their outline. It is drawn where the ball round the skin at rest
+# covers less than this share of the view's height: for the opponents across a brawl, but not for the player's own
+# fighter, those of a duel, the winner, the figures of the menu and the shops, or in the items' videos.
 LIGHTER, LIGHTER_BELOW = 0.25, 0.3
 
 

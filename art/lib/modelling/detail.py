@@ -19,7 +19,8 @@ def triangles(count):
 
 @contextlib.contextmanager
 def coarser(scale):
-    """Builds what is made within it with about `scale` times the triangles."""
+    """Builds what is made within it at `scale` times the detail: sculpts with that share of their triangles, round
+    sections with its square root of their sides."""
     global _scale
     outer, _scale = _scale, scale
     try:

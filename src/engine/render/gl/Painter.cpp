@@ -129,6 +129,7 @@ void Painter::Clear(const std::optional<Color>& i_Color)
 void Painter::Paint(const DrawQueue& i_Queue, const Atmosphere& i_Atmosphere)
 {
     const View& view = i_Queue.GetView();
+    m_IndicesHeld = 0;
     uploadFlatGeometry(i_Queue);
     for (const DrawQueue::Entry& entry : i_Queue.Solid())
         paintMesh(i_Queue.MeshDraws()[entry.Index], view, i_Atmosphere);
@@ -170,16 +171,14 @@ void Painter::paintMesh(const MeshDraw& i_Draw, const View& i_View, const Atmosp
 
     SetRasterState(material.Blend(), true, material.IsDoubleSided());
     glFrontFace(glm::determinant(Matrix3(i_Draw.Matrix)) < 0.0f ? GL_CCW : GL_CW);
+    const MeshData& data = i_Draw.Geometry->Data();
     if (i_Draw.Skin)
-        i_Draw.Skin->Draw(i_Draw.Geometry->Data(), i_Draw.SubmeshIndex, i_Draw.IsWire);
+    {
+        i_Draw.Skin->Draw(data, i_Draw.SubmeshIndex, i_Draw.IsWire);
+        drawn(i_Draw.SubmeshIndex < data.Submeshes.size() ? data.Submeshes[i_Draw.SubmeshIndex].IndexCount : 0);
+    }
     else
-        i_Draw.Geometry->Draw(i_Draw.SubmeshIndex, i_Draw.SubmeshCount, i_Draw.IsWire);
-    const std::span submeshes = std::span(i_Draw.Geometry->Data().Submeshes);
-    const size_t first = std::min(i_Draw.SubmeshIndex, submeshes.size());
-    size_t indexCount = 0;
-    for (const Submesh& submesh : submeshes.subspan(first, std::min(i_Draw.SubmeshCount, submeshes.size() - first)))
-        indexCount += submesh.IndexCount;
-    drawn(indexCount);
+        drawn(i_Draw.Geometry->Draw(i_Draw.SubmeshIndex, i_Draw.SubmeshCount, i_Draw.IsWire));
 }
 
 void Painter::paintSky(const Material& i_Sky, const View& i_View)

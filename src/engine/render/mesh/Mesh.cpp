@@ -19,6 +19,7 @@ Mesh* Mesh::Copy() const
 {
     Mesh* copy = Create(Name(), m_Data);
     copy->m_OwnMaterials = m_OwnMaterials;
+    copy->SetLighter(m_Lighter, m_LighterBelow);
     return copy;
 }
 
@@ -91,16 +92,26 @@ const Bounds& Mesh::SubmeshBounds(size_t i_Submesh) const
     return i_Submesh < m_SubmeshBounds.size() ? m_SubmeshBounds[i_Submesh] : m_Bounds;
 }
 
-void Mesh::Draw(size_t i_FirstSubmesh, size_t i_SubmeshCount, bool i_IsWire)
+size_t Mesh::Draw(size_t i_FirstSubmesh, size_t i_SubmeshCount, bool i_IsWire)
 {
-    const std::vector<Submesh>& submeshes = m_Data.Submeshes;
+    const std::span<const Submesh> submeshes = m_Data.Submeshes;
     if (i_FirstSubmesh >= submeshes.size() || i_SubmeshCount == 0)
-        return;
-    const Submesh& first = submeshes[i_FirstSubmesh];
-    const Submesh& last = submeshes[std::min(i_FirstSubmesh + i_SubmeshCount, submeshes.size()) - 1];
-    if (last.FirstIndex < first.FirstIndex)
-        return;
-    m_Buffers.Draw(m_Data, {first.FirstIndex, last.FirstIndex + last.IndexCount - first.FirstIndex}, i_IsWire);
+        return 0;
+    const std::span run =
+        submeshes.subspan(i_FirstSubmesh, std::min(i_SubmeshCount, submeshes.size() - i_FirstSubmesh));
+    Submesh whole{run.front().FirstIndex, 0};
+    for (const Submesh& submesh : run)
+    {
+        if (submesh.FirstIndex != whole.FirstIndex + whole.IndexCount)
+        {
+            Log::Error("The submeshes {} to {} of the mesh \"{}\" don't follow each other", i_FirstSubmesh,
+                       i_FirstSubmesh + run.size() - 1, Name());
+            return 0;
+        }
+        whole.IndexCount += submesh.IndexCount;
+    }
+    m_Buffers.Draw(m_Data, whole, i_IsWire);
+    return whole.IndexCount;
 }
 
 void Mesh::measure()

@@ -57,8 +57,9 @@ public:
     Handle<Material> OwnMaterial(size_t i_Submesh) const;
     void SetOwnMaterials(std::vector<Handle<Material>> i_Materials) { m_OwnMaterials = std::move(i_Materials); }
 
-    /// Draws a run of submeshes that lie one after the other in the indices with the program in use. Needs GL.
-    void Draw(size_t i_FirstSubmesh, size_t i_SubmeshCount, bool i_IsWire);
+    /// Draws a run of submeshes that lie one after the other in the indices with the program in use, and gives the
+    /// number of indices drawn: none for a run that doesn't. Needs GL.
+    size_t Draw(size_t i_FirstSubmesh, size_t i_SubmeshCount, bool i_IsWire);
 
 private:
     void measure();

@@ -44,9 +44,13 @@ void SkinnedMeshRenderer::AddTo(DrawQueue& o_Queue)
         return MeshRenderer::AddTo(o_Queue);
     const Bounds bounds = pose();
     Mesh* lighter = SharedMesh()->Lighter();
-    // A lighter mesh of other bones would bend by rows that it doesn't have.
-    if (lighter && lighter->Data().BoneNames.size() == m_BoundBones.size() &&
-        screenShare(o_Queue.GetView(), bounds) < SharedMesh()->LighterBelow())
+    // A lighter mesh of other bones would bend by rows that it doesn't have. Once lighter, a skin grows a little past
+    // the share before it takes its full mesh again, so that a shake of the view doesn't swap them back and forth.
+    constexpr float Hysteresis = 1.1f;
+    const float below = SharedMesh()->LighterBelow() * (m_IsLighter ? Hysteresis : 1.0f);
+    m_IsLighter = lighter && lighter->Data().BoneNames.size() == m_BoundBones.size() &&
+                  screenShare(o_Queue.GetView(), bounds) < below;
+    if (m_IsLighter)
     {
         m_LighterSkin.BeginPose().assign(m_Skin.BoneRows().begin(), m_Skin.BoneRows().end());
         AddSubmeshes(o_Queue, {.Geometry = lighter, .Matrix = GetTransform()->LocalToWorld(), .Skin = &m_LighterSkin},

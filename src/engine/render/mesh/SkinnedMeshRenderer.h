@@ -41,5 +41,6 @@ private:
     Handle<Mesh> m_BoundMesh;
     std::vector<Handle<Transform>> m_BoundBones; ///< In the order of the bound mesh's.
     PosedSkin m_Skin;
-    PosedSkin m_LighterSkin; ///< The lighter mesh in the same pose, bent only in a pass that draws it.
+    PosedSkin m_LighterSkin;  ///< The lighter mesh in the same pose, bent only in a pass that draws it.
+    bool m_IsLighter = false; ///< In the latest pass.
 };
