@@ -10,6 +10,7 @@
 #include "presentation/cameras/CameraManager.h"
 #include "support/WorldTest.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 
 using namespace RavixSDK;
@@ -173,4 +174,20 @@ TEST_F(MainScene, GivingUpOnAReviveShowsTheFailureOrResetsAsTheSettingSays)
         EXPECT_EQ(game->GameState, resets ? eGameState::Idle : eGameState::GameOver);
         EXPECT_EQ(Scene::FindObject("Screen_LevelFailed")->IsActiveSelf(), !resets);
     }
+}
+
+TEST(MainSceneStart, WithoutItsContentTheGameSaysWhyAndDoesNotStart)
+{
+    std::vector<std::string> logged;
+    const Log::Sink outer = Log::SetSink([&](Log::eLevel i_Level, std::string_view i_Text) {
+        if (i_Level == Log::eLevel::Error)
+            logged.emplace_back(i_Text);
+    });
+    {
+        const std::string missing = (std::filesystem::temp_directory_path() / "ravix-no-content-at-all").string();
+        Host host({.World = {.ContentFolder = missing}});
+        EXPECT_FALSE(host.Start());
+    }
+    Log::SetSink(outer);
+    EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("scenes/Main.json")));
 }

@@ -75,7 +75,11 @@ void ReportLevelFinish(std::string_view i_Result)
 
 void EventAnalyticsModule::Activate()
 {
-    IEventAnalytics::Get().Activate({.Key = GameSettings::Instance()->Analytics.EventAnalyticsSdkId,
+    // Without its settings (content that can't be read, which is logged) the service is left off.
+    const GameSettings* settings = GameSettings::Instance();
+    if (!settings)
+        return;
+    IEventAnalytics::Get().Activate({.Key = settings->Analytics.EventAnalyticsSdkId,
                                      .CrashReporting = true,
                                      .SessionTimeoutSeconds = 300,
                                      .DataSending = true});
