@@ -33,11 +33,11 @@ View View::From(const Vector3& i_Position, const Quaternion& i_Rotation, const P
 
 float View::HeightShare(const Vector3& i_Centre, float i_Radius) const
 {
+    if (!IsOrthographic && DepthOf(i_Centre) <= i_Radius)
+        return Math::Infinity;
     const Vector3 up = Rotation * Up * i_Radius;
     const Vector4 top = ViewProjection * Vector4(i_Centre + up, 1.0f);
     const Vector4 bottom = ViewProjection * Vector4(i_Centre - up, 1.0f);
-    if (!IsOrthographic && DepthOf(i_Centre) <= i_Radius)
-        return Math::Infinity;
     // Heights in the picture run from -1 to 1.
     return std::abs(top.y / top.w - bottom.y / bottom.w) * 0.5f;
 }

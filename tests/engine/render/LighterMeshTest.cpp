@@ -113,6 +113,7 @@ TEST_F(LighterMeshTest, AMalformedLighterVersionIsLeftOutWithAWarning)
         std::string Piece;
         std::string Replacement;
         const char* Warning;
+        int WarningCount = 1;
     } cases[] = {
         {"Beyond", ids, R"("ids":[4000])", "names no node"},
         {"Negative", ids, R"("ids":[-1])", "names no node"},
@@ -120,6 +121,12 @@ TEST_F(LighterMeshTest, AMalformedLighterVersionIsLeftOutWithAWarning)
         {"Itself", ids, fmt::format(R"("ids":[{}])", LighterNode() - 1), "names the node itself"},
         {"NoBones", lighterNode, R"({"name":"Body_Light","mesh":1})", "aren't skins with the same bones"},
         {"NoShare", R"("MSFT_screencoverage":[)", R"("MSFT_screencoverage":[1.5,)", "no share of the view"},
+        // Each names the other: neither keeps a lighter version, whichever comes first.
+        {"EachOther", lighterNode,
+         fmt::format(R"({{"name":"Body_Light","mesh":1,"skin":0,"extensions":{{"MSFT_lod":{{"ids":[{}]}}}},)"
+                     R"("extras":{{"MSFT_screencoverage":[0.3]}}}})",
+                     LighterNode() - 1),
+         "a lighter version of its own", 2},
     };
     for (const auto& each : cases)
     {
@@ -129,8 +136,8 @@ TEST_F(LighterMeshTest, AMalformedLighterVersionIsLeftOutWithAWarning)
         const SceneObject* model = Resources::Load<SceneObject>(name);
         ASSERT_NE(model, nullptr) << name;
         EXPECT_EQ(Resources::Load<Mesh>(name + "#Body")->Lighter(), nullptr) << name;
-        EXPECT_EQ(CountLogged(each.Warning), warned + 1) << name;
-        EXPECT_EQ(CountLogged(name), 1) << name;
+        EXPECT_EQ(CountLogged(each.Warning), warned + each.WarningCount) << name;
+        EXPECT_EQ(CountLogged(name), each.WarningCount) << name;
         Instantiate(model);
         Step();
     }

@@ -21,9 +21,9 @@ void MeshRenderer::AppendWorldVertices(std::vector<Vector3>& o_Points)
 
 void MeshRenderer::AddTo(DrawQueue& o_Queue)
 {
-    const Matrix4 matrix = GetTransform()->LocalToWorld();
     if (!m_Mesh)
         return;
+    const Matrix4 matrix = GetTransform()->LocalToWorld();
     if (m_Mesh->Data().Submeshes.size() > 1)
         addSeenSubmeshes(o_Queue, {.Matrix = matrix});
     else
@@ -32,26 +32,33 @@ void MeshRenderer::AddTo(DrawQueue& o_Queue)
 
 void MeshRenderer::AddSubmeshes(DrawQueue& o_Queue, MeshDraw i_Draw, const Bounds& i_Bounds)
 {
-    if (!i_Draw.Geometry)
-        i_Draw.Geometry = m_Mesh;
-    i_Draw.Overrides = &Properties();
-    i_Draw.Order = SortingOrder();
-    const std::vector<Handle<Material>>& materials = SharedMaterials();
+    prepare(i_Draw);
     for (size_t i = 0; i < i_Draw.Geometry->Data().Submeshes.size(); ++i)
     {
         i_Draw.SubmeshIndex = i;
-        i_Draw.Surface = i < materials.size() && materials[i] ? materials[i] : i_Draw.Geometry->OwnMaterial(i);
+        i_Draw.Surface = surfaceOf(*i_Draw.Geometry, i);
         if (i_Draw.Surface)
             o_Queue.AddMesh(i_Draw, i_Bounds);
     }
 }
 
+void MeshRenderer::prepare(MeshDraw& io_Draw)
+{
+    if (!io_Draw.Geometry)
+        io_Draw.Geometry = m_Mesh;
+    io_Draw.Overrides = &Properties();
+    io_Draw.Order = SortingOrder();
+}
+
+const Material* MeshRenderer::surfaceOf(const Mesh& i_Mesh, size_t i_Submesh) const
+{
+    const std::vector<Handle<Material>>& materials = SharedMaterials();
+    return i_Submesh < materials.size() && materials[i_Submesh] ? materials[i_Submesh] : i_Mesh.OwnMaterial(i_Submesh);
+}
+
 void MeshRenderer::addSeenSubmeshes(DrawQueue& o_Queue, MeshDraw i_Draw)
 {
-    i_Draw.Geometry = m_Mesh;
-    i_Draw.Overrides = &Properties();
-    i_Draw.Order = SortingOrder();
-    const std::vector<Handle<Material>>& materials = SharedMaterials();
+    prepare(i_Draw);
     const std::vector<Submesh>& submeshes = m_Mesh->Data().Submeshes;
     const Matrix4& viewProjection = o_Queue.GetView().ViewProjection;
 
@@ -65,9 +72,9 @@ void MeshRenderer::addSeenSubmeshes(DrawQueue& o_Queue, MeshDraw i_Draw)
     i_Draw.SubmeshCount = 0;
     for (size_t i = 0; i < submeshes.size(); ++i)
     {
-        const Material* surface = i < materials.size() && materials[i] ? materials[i] : m_Mesh->OwnMaterial(i);
+        const Material* surface = surfaceOf(*m_Mesh, i);
         const Bounds bounds = m_Mesh->SubmeshBounds(i).Transformed(i_Draw.Matrix);
-        if (!surface || bounds.IsEmpty() || !bounds.MayBeSeen(viewProjection))
+        if (!surface || !bounds.MayBeSeen(viewProjection))
         {
             flush();
             continue;

@@ -3,6 +3,7 @@
 #include "engine/render/Bounds.h"
 #include "engine/render/Renderer.h"
 
+class Material;
 class Mesh;
 struct MeshDraw;
 
@@ -28,6 +29,10 @@ private:
     /// Leaves out the submeshes that the view misses, and joins neighbours in the indices that share a material into
     /// one draw. For rigid meshes, whose submeshes' bounds hold.
     void addSeenSubmeshes(DrawQueue& o_Queue, MeshDraw i_Draw);
+    /// Gives the draw its geometry, unless it has one, and the renderer's properties and order.
+    void prepare(MeshDraw& io_Draw);
+    /// The renderer's material for the submesh, or else the mesh's own; null for none.
+    const Material* surfaceOf(const Mesh& i_Mesh, size_t i_Submesh) const;
 
     Handle<Mesh> m_Mesh;
 };

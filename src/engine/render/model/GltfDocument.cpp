@@ -216,17 +216,24 @@ private:
     }
 
     /// Keeps a node's lighter version only where it can be drawn in the node's place, and says why elsewhere.
+    /// Each node is judged on the file as it stands, before any is left out, so that the order of the nodes doesn't
+    /// matter (two that name each other both lose their lighter versions).
     static void checkLighters(GltfDocument& io_Document)
     {
-        for (GltfNode& node : io_Document.Nodes)
-            if (node.Lighter != -1)
+        std::vector<size_t> refused;
+        for (size_t i = 0; i < io_Document.Nodes.size(); ++i)
+            if (const GltfNode& node = io_Document.Nodes[i]; node.Lighter != -1)
                 if (const std::string_view problem = lighterProblem(io_Document, node); !problem.empty())
                 {
                     io_Document.Warnings.push_back(
                         fmt::format("node \"{}\" has a lighter version that is left out: {}", node.Name, problem));
-                    node.Lighter = -1;
-                    node.LighterBelow = 0.0f;
+                    refused.push_back(i);
                 }
+        for (const size_t i : refused)
+        {
+            io_Document.Nodes[i].Lighter = -1;
+            io_Document.Nodes[i].LighterBelow = 0.0f;
+        }
     }
 
     static std::string_view lighterProblem(const GltfDocument& i_Document, const GltfNode& i_Node)
