@@ -1,5 +1,6 @@
 #include "FightScreensTest.h"
 #include "engine/core/Files.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
 #include "framework/buttons/BasicButton.h"
 #include "framework/pools/PoolManager.h"
@@ -12,6 +13,7 @@
 #include "services/ads/RVButton.h"
 
 #include <filesystem>
+#include <map>
 
 using namespace RavixSDK;
 using namespace Ravix::Game::Shops;
@@ -72,7 +74,7 @@ protected:
     }
 
     /// Starts on a save, and gives the level and the coins that it has once the first frame has paid what was promised.
-    /// Without the whole game only the balance is there to pay.
+    /// Without the whole game only the balance is there to pay, and a save without a level is at the first.
     std::pair<int, int> startedOn(const std::string& i_Folder, bool i_IsWholeGame)
     {
         m_Game.reset();
@@ -83,7 +85,7 @@ protected:
             Restart();
             ::CollectableManager::Instance();
             Step();
-            return {Store::GetInt("HighScoreLevel"), coins()};
+            return {Store::GetInt("HighScoreLevel", 1), coins()};
         }
         m_Device.World = m_Options;
         EXPECT_TRUE(m_Game.emplace(m_Device, m_FramesPerSecond, m_Printed).Start());
@@ -135,34 +137,97 @@ TEST_F(ResultScreensTest, PayTheFightMoneyOrThreeTimesThatAfterAVideo)
     }
 }
 
-TEST_F(ResultScreensTest, AKillInAnyFrameFromTheClaimToTheLandingKeepsTheLevelAndTheCoins)
+TEST_F(ResultScreensTest, AKillInAnyFrameFromTheDecidingBlowToTheLandingKeepsTheLevelAndThePrize)
 {
-    // A video pays once its ad has closed.
-    const std::tuple<std::string_view, int> claims[] = {{"tap No Thanks Button", 300},
-                                                        {"tap Claim Button\nuntil screen Ad\nuntil closed Ad", 900}};
-    for (const auto& [claim, reward] : claims)
+    // From the frame in which the level counts as won, what "No Thanks" pays is owed; a video's more, once its ad has
+    // closed with the reward.
+    constexpr int Least = 300;
+    const std::tuple<std::string_view, int> claims[] = {{"No Thanks Button", Least}, {"Claim Button", 900}};
+    for (const auto& [button, reward] : claims)
     {
-        SCOPED_TRACE(claim);
+        SCOPED_TRACE(button);
+        StartGame();
+        const int level = StorageManager::Instance()->CurrentLevel();
+        startFight(level);
+        const int before = coins();
+        bool isWon = false;
+        bool isRewarded = false;
+        GameManager::OnLevelCompleted.Subscribe(this, [&] { isWon = true; });
+
+        std::vector<std::pair<std::string, std::pair<int, int>>> kills; // Each with the level and the coins it keeps.
+        int frames = 0;
+        const auto killInEveryFrameUntil = [&](auto i_Condition, std::string_view i_What) {
+            return m_Game->Until(
+                [&] {
+                    ++frames;
+                    if (std::optional<std::string> kill = keptByAKill())
+                        kills.emplace_back(*kill, isWon ? std::pair{level + 1, before + (isRewarded ? reward : Least)}
+                                                        : std::pair{level, before});
+                    return i_Condition();
+                },
+                i_What);
+        };
+        for (int knockOut = 0; knockOut < 2; ++knockOut)
+            EventManager::OnCharacterTakeDown::Trigger(player(), opponents().front());
+        for (Fighter opponent : opponents())
+            opponent->Kill();
+        ASSERT_TRUE(killInEveryFrameUntil(
+            [&] {
+                const SceneObject* offer = UiProbe::Find(button);
+                return offer && UiProbe::IsTappable(*offer);
+            },
+            button));
+        const int shown = frames;
+        ASSERT_TRUE(killInEveryFrameUntil([&] { return frames - shown > 60; }, "a second's reading"));
+        UiProbe::Find("Claim Button")->GetComponent<RVButton>()->OnRVSuccess.Subscribe(this, [&] {
+            isRewarded = true;
+        });
+        const Vector2 point = *UiProbe::TapPoint(*UiProbe::Find(button)) / Screen::Size();
+        m_Game->Touch(1, eTouchPhase::Began, point);
+        m_Game->Touch(1, eTouchPhase::Ended, point);
+        ASSERT_TRUE(killInEveryFrameUntil(
+            [&] { return coins() == before + reward && PoolManager::Instance()->CollectibleUI.PoolActiveCount() == 0; },
+            "the landing"));
+
+        std::map<std::pair<int, int>, int> kept;
+        for (const auto& [kill, owed] : kills)
+            ++kept[owed];
+        EXPECT_EQ(kept.size(), reward == Least ? 2u : 3u);
+        EXPECT_GT(frames, 120);
+        EXPECT_GT(kills.size(), 3u);
+        RecordProperty(fmt::format("{}: frames, saves", button), fmt::format("{}, {}", frames, kills.size()));
+        const auto firstWon =
+            std::ranges::find_if(kills, [&](const auto& i_Kill) { return i_Kill.second.first > level; });
+        ASSERT_NE(firstWon, kills.end());
+        for (const auto& each : {*firstWon, kills.back()})
+            for (int start = 0; start < 2; ++start)
+                EXPECT_EQ(startedOn(each.first, true), each.second) << each.first << ", start " << start;
+        for (const auto& [kill, owed] : kills)
+            ASSERT_EQ(startedOn(kill, false), owed) << kill;
+    }
+}
+
+TEST_F(ResultScreensTest, AGameThatEndsCleanlyOnTheResultScreenPaysWhatItHadEarnedOnce)
+{
+    const std::tuple<std::string_view, int> exits[] = {{"wait 0.1", 300},
+                                                       {"tap Claim Button\nuntil screen Ad", 300},
+                                                       {"tap Claim Button\nuntil screen Ad\nuntil closed Ad", 900},
+                                                       {"tap No Thanks Button", 300}};
+    for (const auto& [steps, prize] : exits)
+    {
+        SCOPED_TRACE(steps);
         StartGame();
         startFight();
         endFight(true, 2);
-        const std::pair saved{StorageManager::Instance()->CurrentLevel(), coins() + reward};
-        play(std::string(claim));
-
-        std::vector<std::string> kills;
-        int frames = 0;
-        for (bool isLanded = false; !isLanded; ++frames)
+        const int level = StorageManager::Instance()->CurrentLevel();
+        const int before = coins();
+        play(std::string(steps));
+        for (int start = 0; start < 2; ++start)
         {
-            if (std::optional<std::string> kill = keptByAKill())
-                kills.push_back(*kill);
-            isLanded = coins() == saved.second && PoolManager::Instance()->CollectibleUI.PoolActiveCount() == 0;
-            ASSERT_TRUE(m_Game->Wait(1.0f / 60.0f));
+            Relaunch();
+            EXPECT_EQ(StorageManager::Instance()->CurrentLevel(), level);
+            EXPECT_EQ(coins(), before + prize) << "start " << start;
         }
-        EXPECT_GT(frames, 60);
-        EXPECT_GT(kills.size(), 3u);
-        EXPECT_EQ(startedOn(kills[kills.size() / 2], true), saved);
-        for (const std::string& kill : kills)
-            ASSERT_EQ(startedOn(kill, false), saved) << kill;
     }
 }
 

@@ -79,12 +79,15 @@ void CollectableManager::AddPromised(eCollectableType i_CollectableType, int i_C
         Store::DeleteKey(key);
 }
 
+void CollectableManager::PayPromised(eCollectableType i_CollectableType, int i_Amount)
+{
+    if (i_Amount == 0)
+        return;
+    AddPromised(i_CollectableType, -i_Amount);
+    AddCollectable(i_CollectableType, i_Amount);
+}
+
 void CollectableManager::OnFirstFrame()
 {
-    const eCollectableType type = eCollectableType::Coin;
-    if (const int promised = GetPromised(type))
-    {
-        AddPromised(type, -promised);
-        AddCollectable(type, promised);
-    }
+    PayPromised(eCollectableType::Coin, GetPromised(eCollectableType::Coin));
 }

@@ -30,6 +30,8 @@ public:
     int GetPromised(eCollectableType i_CollectableType) const;
     /// Whoever pays a share of a promise takes it off here in the same frame, so that it is paid exactly once.
     void AddPromised(eCollectableType i_CollectableType, int i_Change);
+    /// Pays a share of a promise: what the promise loses, the balance gains.
+    void PayPromised(eCollectableType i_CollectableType, int i_Amount);
 
     void OnFirstFrame() override;
 };

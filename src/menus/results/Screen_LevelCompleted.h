@@ -15,6 +15,8 @@ public:
 
 protected:
     void onClaimFinished() override;
+    /// The level is stored as won in the frame in which this screen opens.
+    bool isOwedAtOnce() const override { return true; }
 
 private:
     void reveal(const Ravix::Game::Shops::Unlocks::UnlockData& i_UnlockData);

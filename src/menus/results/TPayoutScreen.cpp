@@ -4,6 +4,7 @@
 #include "framework/buttons/FadeAnimButton.h"
 #include "framework/extensions/RavixExtendedMethods.h"
 #include "framework/screens/Screen_Transition.h"
+#include "loadout/coins/CollectableManager.h"
 #include "match/records/FightManager.h"
 #include "services/ads/RVButton.h"
 #include "shops/coins/CollectableSender.h"
@@ -48,8 +49,17 @@ void TPayoutScreen::OnEnabled()
         m_ClaimRV->Setup(eRewardVideoPlacements::level_complete_claim_rv, {}, {this, &TPayoutScreen::onRVClaimSuccess},
                          {});
     const int least = consolation();
-    if (m_NoThankCoinSender)
-        m_NoThankCoinSender->Set(money > 0 ? money : least);
+    if (!m_NoThankCoinSender)
+        return;
+    const int plain = money > 0 ? money : least;
+    m_NoThankCoinSender->Set(plain);
+    auto* balance = ::CollectableManager::Instance();
+    if (isOwedAtOnce() && balance && plain != 0)
+    {
+        m_OwedType = m_NoThankCoinSender->CollectableType();
+        m_Owed = plain;
+        balance->AddPromised(m_OwedType, m_Owed);
+    }
 }
 
 void TPayoutScreen::onClaimFinished()
@@ -63,7 +73,20 @@ void TPayoutScreen::claim(CollectableSender* i_Sender)
         return;
     if (m_ClaimRV)
         m_ClaimRV->ResetButton();
-    if (i_Sender)
-        i_Sender->Send();
+    if (i_Sender && i_Sender->CollectableType() == m_OwedType)
+        i_Sender->Send({}, std::exchange(m_Owed, 0));
+    else
+    {
+        payWhatIsOwed();
+        if (i_Sender)
+            i_Sender->Send();
+    }
     Tweens::DelayedCall(FlightSeconds, {this, &TPayoutScreen::onClaimFinished});
+}
+
+void TPayoutScreen::payWhatIsOwed()
+{
+    // Without the balance the promise stays in the store, for the next start.
+    if (auto* balance = ::CollectableManager::Instance(); balance && m_Owed != 0)
+        balance->PayPromised(m_OwedType, std::exchange(m_Owed, 0));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/settings/CollectableData.h"
 #include "menus/results/TResultScreen.h"
 
 namespace RavixSDK
@@ -19,11 +20,14 @@ public:
     static void Describe(Fields<TPayoutScreen>& i_Fields);
 
     void OnEnabled() override;
+    void OnDisabled() override { payWhatIsOwed(); }
     void SetRefs() override;
 
 protected:
     /// What "No Thanks" pays for a fight that earned nothing. Asked after the video's amount is fixed.
     virtual int consolation() { return m_MoneyToReceive; }
+    /// Whether what "No Thanks" pays is owed from the opening on, to be kept by a game that ends before the claim.
+    virtual bool isOwedAtOnce() const { return false; }
     /// When the coins have had time to land; leads back to the main menu.
     virtual void onClaimFinished();
 
@@ -35,8 +39,13 @@ private:
     void onRVClaimSuccess() { claim(m_RVCoinSender); }
     void onNoThanksButtonClick() override { claim(m_NoThankCoinSender); }
     void claim(CollectableSender* i_Sender);
+    void payWhatIsOwed();
 
     Handle<RavixSDK::RVButton> m_ClaimRV;
     Handle<CollectableSender> m_NoThankCoinSender;
     Handle<CollectableSender> m_RVCoinSender;
+    /// Promised to the balance at the opening (`isOwedAtOnce`), until a claim's flight takes it over: so the store
+    /// holds it from the frame that stores the result, and the next start pays it if this game ends first.
+    int m_Owed = 0;
+    eCollectableType m_OwedType = eCollectableType::Coin;
 };

@@ -9,7 +9,7 @@ namespace RavixSDK::Collectable
 Routine CollectableFlight::Launch()
 {
     if (auto* balance = ::CollectableManager::Instance())
-        balance->AddPromised(m_Order.Type, m_Order.Amount);
+        balance->AddPromised(m_Order.Type, m_Order.Amount - m_Order.Promised);
     const SendAnimData::BaseAnimData& stream = m_Order.Settings.Chosen();
     const int count = stream.IconCount(m_Order.Amount);
     m_IconsToLand = count;
@@ -43,12 +43,8 @@ void CollectableFlight::Settle()
         if (icon)
             icon->Recall();
 
-    const int rest = m_Order.Amount - m_ReceivedCollectableAmount;
-    if (auto* balance = ::CollectableManager::Instance(); balance && rest != 0)
-    {
-        balance->AddPromised(m_Order.Type, -rest);
-        balance->AddCollectable(m_Order.Type, rest);
-    }
+    if (auto* balance = ::CollectableManager::Instance())
+        balance->PayPromised(m_Order.Type, m_Order.Amount - m_ReceivedCollectableAmount);
     m_Order.OnComplete();
 }
 

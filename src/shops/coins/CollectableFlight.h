@@ -11,7 +11,8 @@ namespace RavixSDK::Collectable
 {
 /// One amount on its way to the balance, shared out among flying icons. However it ends, all of the amount is credited
 /// and the completion is called, each once. The balance keeps the amount as promised from the launch on, so a game
-/// that is killed in the flight pays the rest at its next start.
+/// that is killed in the flight pays the rest at its next start. A part that was promised before the launch, such as
+/// a prize that was owed from the moment it was won, is taken over rather than promised again.
 class CollectableFlight : public Tracked
 {
 public:
@@ -19,6 +20,7 @@ public:
     {
         eCollectableType Type = eCollectableType::Coin;
         int Amount = 0;
+        int Promised = 0; ///< Of the amount, what the balance holds as promised already.
         Handle<RectTransform> Start;
         Handle<RectTransform> Target;
         SendAnimData Settings;

@@ -41,10 +41,11 @@ void CollectableSender::Set(int i_Amount)
     show(i_Amount);
 }
 
-void CollectableSender::Send(RectTransform* i_Start, Callback<> i_OnComplete)
+void CollectableSender::Send(RectTransform* i_Start, Callback<> i_OnComplete, int i_Promised)
 {
     launch({.Type = CollectableType(),
             .Amount = m_CollectableAmount,
+            .Promised = i_Promised,
             .Start = i_Start,
             .Settings = m_IsOverrideAnimData ? m_OverrideAnimData : AnimationData::EntryFor(m_AnimType),
             .OnLaunched = m_IsDecreaseSendAmount ? Callback<int>(this, &CollectableSender::show) : nullptr,

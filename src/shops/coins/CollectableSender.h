@@ -15,9 +15,13 @@ public:
     virtual eCollectableType CollectableType() const { return m_CollectableType; }
 
     void Set(int i_Amount);
-    /// Calls back when all of the amount has been credited.
-    void Send(Callback<> i_OnComplete = {}) { Send(m_CollectableIcon, std::move(i_OnComplete)); }
-    void Send(RectTransform* i_Start, Callback<> i_OnComplete);
+    /// Calls back when all of the amount has been credited. Of the amount, `i_Promised` is what the balance holds as
+    /// promised already: the flight takes that over.
+    void Send(Callback<> i_OnComplete = {}, int i_Promised = 0)
+    {
+        Send(m_CollectableIcon, std::move(i_OnComplete), i_Promised);
+    }
+    void Send(RectTransform* i_Start, Callback<> i_OnComplete, int i_Promised = 0);
 
     void SetRefs() override;
 
