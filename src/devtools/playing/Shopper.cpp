@@ -5,6 +5,7 @@
 #include "engine/playtest/UiProbe.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/events/PointerRouter.h"
 #include "loadout/managers/DeckManager.h"
 #include "loadout/managers/FightCardShopManager.h"
 #include "shops/cards/FightCardShopItem.h"
@@ -46,11 +47,31 @@ void Shopper::ScrollToAndTap(const Component& i_Tile)
         const Vector2 reach = view.Size() * 0.3f;
         const Vector2 pull =
             glm::clamp(view.Center() - RectTransform::Of(i_Tile)->ScreenRect().Center(), -reach, reach);
-        m_Playtest.Drag(view.Center() / Screen::Size(), (view.Center() + pull) / Screen::Size(), SecondsToSettle);
+        if (Length(pull) < 1.0f)
+            break;
+        dragBy(view, pull);
         m_Playtest.Wait(2.0f * SecondsToSettle);
     }
     m_Playtest.Tap(*i_Tile.GetSceneObject());
     m_Playtest.Wait(SecondsToSettle);
+}
+
+/// The list follows the finger from where it came down, but only once the finger has gone far enough to drag: a
+/// shorter pull, which a small screen may ask for, goes out that far and comes back to where the list should rest.
+void Shopper::dragBy(const Rect& i_View, const Vector2& i_Pull)
+{
+    const float length = Length(i_Pull);
+    const float least = 1.25f * PointerRouter::DragThreshold();
+    if (length >= least)
+    {
+        m_Playtest.Drag(i_View.Center() / Screen::Size(), (i_View.Center() + i_Pull) / Screen::Size(), SecondsToSettle);
+        return;
+    }
+    const Vector2 out = i_Pull * (least / length);
+    const Vector2 from = glm::clamp(i_View.Center() - 0.5f * out, i_View.Min(), i_View.Max());
+    const Vector2 path[] = {from / Screen::Size(), (from + out) / Screen::Size(), (from + i_Pull) / Screen::Size(),
+                            (from + i_Pull) / Screen::Size()};
+    m_Playtest.Drag(path, SecondsToSettle);
 }
 
 /// A catalogue lists its items from the weakest to the strongest.

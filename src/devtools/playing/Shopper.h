@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/math/Rect.h"
+
 #include <string_view>
 
 class Component;
@@ -22,6 +24,7 @@ private:
     void improveDeck();
     template <class ShopScreen, class Item>
     void tapTileOf(const Item* i_Item);
+    void dragBy(const Rect& i_View, const Vector2& i_Pull);
     void tap(std::string_view i_Path);
 
     Playtest& m_Playtest;

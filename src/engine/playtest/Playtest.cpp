@@ -142,11 +142,21 @@ bool Playtest::TapAt(const Vector2& i_Fraction)
 
 bool Playtest::Drag(const Vector2& i_From, const Vector2& i_To, float i_Seconds)
 {
-    Touch(OwnFinger, eTouchPhase::Began, i_From);
-    const int frames = std::max(Math::RoundToInt(i_Seconds * float(m_FrameRate)), 1);
-    for (int frame = 1; Step() && frame <= frames; ++frame)
-        Touch(OwnFinger, eTouchPhase::Moved, Lerp(i_From, i_To, float(frame) / float(frames)));
-    Touch(OwnFinger, eTouchPhase::Ended, i_To);
+    const Vector2 path[] = {i_From, i_To};
+    return Drag(path, i_Seconds);
+}
+
+bool Playtest::Drag(std::span<const Vector2> i_Path, float i_Seconds)
+{
+    if (i_Path.empty())
+        return Step();
+    Touch(OwnFinger, eTouchPhase::Began, i_Path.front());
+    const int legs = std::max(int(i_Path.size()) - 1, 1);
+    const int frames = std::max(Math::RoundToInt(i_Seconds * float(m_FrameRate) / float(legs)), 1);
+    for (size_t leg = 1; leg < i_Path.size(); ++leg)
+        for (int frame = 1; Step() && frame <= frames; ++frame)
+            Touch(OwnFinger, eTouchPhase::Moved, Lerp(i_Path[leg - 1], i_Path[leg], float(frame) / float(frames)));
+    Touch(OwnFinger, eTouchPhase::Ended, i_Path.back());
     return Step();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/video/VideoEncoder.h"
 
 #include <iosfwd>
+#include <span>
 
 class SceneObject;
 
@@ -46,6 +47,8 @@ public:
     bool Tap(const SceneObject& i_Object);
     bool TapAt(const Vector2& i_Fraction);
     bool Drag(const Vector2& i_From, const Vector2& i_To, float i_Seconds);
+    /// Through each point in turn, each leg taking an equal share of the time.
+    bool Drag(std::span<const Vector2> i_Path, float i_Seconds);
 
     bool Shoot(const std::string& i_File);
     /// From 0 to `VideoEncoder::BestQuality`, for the recordings to come.

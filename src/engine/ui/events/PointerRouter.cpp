@@ -47,6 +47,11 @@ void Send(const std::vector<Handle<Component>>& i_Components, void (Handler::*i_
 }
 }
 
+float PointerRouter::DragThreshold()
+{
+    return std::max(DragThresholdInches * Screen::Dpi(), LeastDragPixels);
+}
+
 SceneObject* UiHit::Receiver() const
 {
     return IsInteractable ? NearestWith<IPointerDownHandler, IPointerUpHandler, IPointerClickHandler>(Object) : nullptr;
@@ -92,8 +97,7 @@ void PointerRouter::move(Finger& o_Finger)
         return;
     if (!event.IsDragging)
     {
-        if (Distance(event.PressPosition, event.Position) <
-            std::max(DragThresholdInches * Screen::Dpi(), LeastDragPixels))
+        if (Distance(event.PressPosition, event.Position) < DragThreshold())
             return;
         event.IsDragging = true;
         if (o_Finger.Pressed != o_Finger.Dragged)

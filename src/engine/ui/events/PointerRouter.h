@@ -22,6 +22,9 @@ struct UiHit
 class PointerRouter
 {
 public:
+    /// How far a finger goes, in pixels, before it drags rather than presses.
+    static float DragThreshold();
+
     void Route(const Touch& i_Touch, const UiHit& i_Hit);
 
 private:
