@@ -1,10 +1,12 @@
 #include "engine/platform/SaveFile.h"
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -139,17 +141,39 @@ int WithRoomKnown(int i_Result, sqlite3* i_Database)
     return isRefused ? SQLITE_FULL : i_Result;
 }
 
-/// SQLite's words for a failure, and the system's when it gave any.
-std::string Describe(int i_Result, sqlite3* i_Database)
+/// SQLite's words for a failure, and the system's when there are any.
+std::string Describe(int i_Result, int i_Cause)
 {
-    const int cause = i_Database ? sqlite3_system_errno(i_Database) : 0;
-    return cause ? fmt::format("{} ({})", sqlite3_errstr(i_Result), std::strerror(cause)) : sqlite3_errstr(i_Result);
+    return i_Cause ? fmt::format("{} ({})", sqlite3_errstr(i_Result), std::strerror(i_Cause))
+                   : sqlite3_errstr(i_Result);
+}
+
+/// SQLite tells of a save or a folder that can't be written without the system's reason, which is found by trying
+/// the folder. The save itself is not opened, since closing it would drop SQLite's locks on it.
+int WhyUnwritable(const fs::path& i_Folder)
+{
+    if (struct stat save{}; stat((i_Folder / DatabaseName).c_str(), &save) == 0 && (save.st_mode & 0222) == 0)
+        return EACCES;
+    const fs::path probe = i_Folder / ScratchName;
+    const int file = open(probe.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (file < 0)
+        return errno;
+    close(file);
+    unlink(probe.c_str());
+    return 0;
 }
 
 bool Exists(const fs::path& i_File)
 {
     std::error_code error;
     return fs::exists(i_File, error);
+}
+
+/// A folder, say, where a database should be: damage that SQLite would report against the folder.
+bool IsNoFile(const fs::path& i_File)
+{
+    std::error_code error;
+    return Exists(i_File) && !fs::is_regular_file(i_File, error);
 }
 
 void Reached(std::string_view i_Step)
@@ -168,13 +192,11 @@ std::unique_ptr<SaveFile> SaveFile::Open(const fs::path& i_Folder, StoreValues& 
     const int result = file->openDatabase(o_Values);
     if (!file->fail(result))
         file->BackUp();
-    else if (MeansNoRoom(result))
-        Log::Warning("Progress can't be saved in {} for now: {}. The game keeps it, and tries again.",
-                     i_Folder.string(), file->LastError());
     else
     {
-        Log::Error("Progress can't be saved in {}: {}", i_Folder.string(), file->LastError());
-        return nullptr;
+        file->LogFailure();
+        if (!MeansNoRoom(result))
+            return nullptr;
     }
     return file;
 }
@@ -216,26 +238,39 @@ void SaveFile::BackUp() const
     if (!m_Database)
         return;
     const fs::path scratch = fs::absolute(m_Folder / ScratchName);
+    const fs::path backup = m_Folder / BackupName;
     std::error_code error;
     fs::remove(scratch, error);
-    const bool copied = Statement(m_Database.get(), "VACUUM INTO ?").Bind(1, scratch.string()).Run() == SQLITE_OK;
-    if (copied)
+    const int result =
+        WithRoomKnown(Statement(m_Database.get(), "VACUUM INTO ?").Bind(1, scratch.string()).Run(), m_Database.get());
+    if (result == SQLITE_OK)
     {
         Reached("backup written");
-        fs::rename(scratch, m_Folder / BackupName, error);
+        error = Files::RenameDurably(scratch, backup);
     }
-    if (!copied || error)
-    {
-        fs::remove(scratch, error);
-        Log::Warning("No backup of the save could be made in {}", m_Folder.string());
-        return;
-    }
-    Reached("backup renewed");
+    if (result == SQLITE_OK && !error)
+        return Reached("backup renewed");
+
+    const int cause = result == SQLITE_OK ? error.value() : sqlite3_system_errno(m_Database.get());
+    fs::remove(scratch, error);
+    Log::Warning("No backup of the save could be made as {}: {}. {} Until then the game keeps the one before, if any.",
+                 backup.string(), result == SQLITE_OK ? std::strerror(cause) : Describe(result, cause),
+                 Files::WhatToDo(cause));
 }
 
 bool SaveFile::IsOpen() const
 {
     return m_Database != nullptr;
+}
+
+void SaveFile::LogFailure() const
+{
+    const std::string file = (m_Folder / DatabaseName).string();
+    if (m_IsOutOfRoom)
+        Log::Warning("Progress can't be saved in {} for now: {}. The game keeps it, and tries again. {}", file, m_Error,
+                     Files::WhatToDo(ENOSPC));
+    else
+        Log::Error("Progress can't be saved in {}: {}. {}", file, m_Error, Files::WhatToDo(m_Cause));
 }
 
 void SaveFile::Closer::operator()(sqlite3* i_Database) const
@@ -250,8 +285,10 @@ bool SaveFile::lock()
     m_LockFile = open((m_Folder / LockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (m_LockFile < 0)
     {
-        Log::Error("Progress can't be saved in {}: {}. Choose another folder with --data-dir.", m_Folder.string(),
-                   std::strerror(errno));
+        // A folder that could not be made is the cause, rather than the file that then isn't there.
+        const int cause = error ? error.value() : errno;
+        Log::Error("Progress can't be saved in {}: {}. {}", (error ? m_Folder : m_Folder / LockName).string(),
+                   std::strerror(cause), Files::WhatToDo(cause));
         return false;
     }
     if (flock(m_LockFile, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
@@ -268,10 +305,12 @@ int SaveFile::openDatabase(StoreValues& o_Values)
     const fs::path path = m_Folder / DatabaseName;
     const bool isMissing = !Exists(path);
     // A save goes missing only between moving a damaged one aside and putting the backup in its place.
-    int result = isMissing && Exists(m_Folder / BackupName) ? SQLITE_NOTFOUND : load(o_Values);
+    int result = isMissing && Exists(m_Folder / BackupName) ? SQLITE_NOTFOUND
+                 : IsNoFile(path)                           ? SQLITE_NOTADB
+                                                            : load(o_Values);
     if (MeansNoRoom(result))
     {
-        m_Error = Describe(result, m_Database.get());
+        fail(result);
         m_Database.reset();
         ReadUnchanged(path, o_Values);
     }
@@ -280,13 +319,13 @@ int SaveFile::openDatabase(StoreValues& o_Values)
 
     // Each step leaves a folder from which the next start recovers: the damaged save is out of the way before a
     // whole copy of the backup takes its name.
-    moveAside(DatabaseName);
+    const fs::path aside = moveAside(DatabaseName);
     result = restoreBackup();
     if (result == SQLITE_OK)
         result = load(o_Values);
     if (MeansNoRoom(result))
     {
-        m_Error = Describe(result, m_Database.get());
+        fail(result);
         m_Database.reset();
         ReadUnchanged(m_Folder / BackupName, o_Values);
     }
@@ -304,7 +343,8 @@ int SaveFile::openDatabase(StoreValues& o_Values)
         moveAside(BackupName);
         result = load(o_Values);
     }
-    Log::Warning("{} {}; {}", path.string(), isMissing ? "was missing" : "was damaged and has been moved aside",
+    Log::Warning("{} {}; {}", path.string(),
+                 isMissing ? "was missing" : fmt::format("was damaged and has been moved aside as {}", aside.string()),
                  isRestored ? "progress continues from the last backup" : "with no good backup, progress starts anew");
     return result;
 }
@@ -359,7 +399,7 @@ int SaveFile::write(const StoreValues& i_Values, const Keys& i_Changed)
     return WithRoomKnown(result == SQLITE_OK ? Statement(database, "COMMIT").Run() : result, database);
 }
 
-void SaveFile::moveAside(const char* i_Name)
+fs::path SaveFile::moveAside(const char* i_Name)
 {
     m_Database.reset();
     const fs::path path = m_Folder / i_Name;
@@ -371,6 +411,7 @@ void SaveFile::moveAside(const char* i_Name)
     for (const char* suffix : {"-shm", "-wal", ""})
         fs::rename(path.string() + suffix, aside.string() + suffix, error);
     Reached("moved aside");
+    return aside;
 }
 
 int SaveFile::restoreBackup() const
@@ -378,10 +419,12 @@ int SaveFile::restoreBackup() const
     std::error_code error;
     if (!Exists(m_Folder / BackupName))
         return SQLITE_NOTFOUND;
+    if (IsNoFile(m_Folder / BackupName))
+        return SQLITE_NOTADB;
     if (fs::copy_file(m_Folder / BackupName, m_Folder / ScratchName, fs::copy_options::overwrite_existing, error))
     {
         Reached("backup copied");
-        fs::rename(m_Folder / ScratchName, m_Folder / DatabaseName, error);
+        error = Files::RenameDurably(m_Folder / ScratchName, m_Folder / DatabaseName);
     }
     if (error)
         return IsNoRoom(error.value()) ? SQLITE_FULL : SQLITE_CANTOPEN;
@@ -396,6 +439,11 @@ bool SaveFile::fail(int i_Result)
     m_IsOutOfRoom = MeansNoRoom(i_Result);
     // Without a database the reason was kept as it was closed.
     if (m_Database || m_Error.empty())
-        m_Error = Describe(i_Result, m_Database.get());
+    {
+        m_Cause = m_Database ? sqlite3_system_errno(m_Database.get()) : 0;
+        if (!m_Cause && !m_IsOutOfRoom && !MeansDamage(i_Result))
+            m_Cause = WhyUnwritable(m_Folder);
+        m_Error = Describe(i_Result, m_Cause);
+    }
     return true;
 }

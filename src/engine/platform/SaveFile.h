@@ -37,6 +37,9 @@ public:
     const std::string& LastError() const { return m_Error; }
     /// Whether that was for lack of room, which may pass.
     bool IsOutOfRoom() const { return m_IsOutOfRoom; }
+    /// Says which file the last commit failed on, why, and what can be done: as a warning while the game keeps
+    /// the progress for a later commit, or as an error.
+    void LogFailure() const;
 
 private:
     struct Closer
@@ -49,7 +52,8 @@ private:
     int openDatabase(StoreValues& o_Values);
     int load(StoreValues& o_Values);
     int write(const StoreValues& i_Values, const Keys& i_Changed);
-    void moveAside(const char* i_Name);
+    /// Gives the name that it took.
+    std::filesystem::path moveAside(const char* i_Name);
     int restoreBackup() const;
     /// Keeps the reason of a failure; true when there was one.
     bool fail(int i_Result);
@@ -58,5 +62,6 @@ private:
     int m_LockFile = -1;
     std::unique_ptr<sqlite3, Closer> m_Database;
     std::string m_Error;
+    int m_Cause = 0; ///< The system's errno behind m_Error, if known.
     bool m_IsOutOfRoom = false;
 };

@@ -63,13 +63,8 @@ public:
             return;
         if (m_File && !m_File->Commit(m_Values, m_Changed))
         {
-            if (std::exchange(m_IsFailing, true))
-                return;
-            if (m_File->IsOutOfRoom())
-                Log::Warning("Progress can't be saved in {} for now: {}. The game keeps it, and tries again.",
-                             World::Options().DataFolder, m_File->LastError());
-            else
-                Log::Error("Progress can't be saved in {}: {}", World::Options().DataFolder, m_File->LastError());
+            if (!std::exchange(m_IsFailing, true))
+                m_File->LogFailure();
             return;
         }
         if (std::exchange(m_IsFailing, false))

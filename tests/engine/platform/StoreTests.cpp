@@ -2,14 +2,15 @@
 #include "engine/core/math/Random.h"
 #include "engine/platform/SaveFile.h"
 
+#include "support/Refusals.h"
 #include "support/WorldTest.h"
 
+#include <gmock/gmock.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 
 namespace
@@ -22,25 +23,25 @@ void StopThere(std::string_view i_Step)
         _exit(0);
 }
 
-/// While it lives no file can grow beyond its size of now, as on a disk that is full.
-class NoRoom
-{
-public:
-    NoRoom()
-    {
-        getrlimit(RLIMIT_FSIZE, &m_Before);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit none = m_Before;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    NoRoom(const NoRoom&) = delete;
-    NoRoom& operator=(const NoRoom&) = delete;
-    ~NoRoom() { setrlimit(RLIMIT_FSIZE, &m_Before); }
+std::vector<std::string>* s_Seen = nullptr;
 
-private:
-    rlimit m_Before{};
-};
+void Record(std::string_view i_Step)
+{
+    s_Seen->push_back(fmt::format("reached {}", i_Step));
+}
+}
+
+/// Every sync that this program asks of the system, under the name that the file has at that moment, while a test
+/// looks.
+extern "C" int fsync(int i_File)
+{
+    if (s_Seen)
+    {
+        std::error_code error;
+        const auto name = std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", i_File), error);
+        s_Seen->push_back("synced " + name.string());
+    }
+    return static_cast<int>(syscall(SYS_fsync, i_File));
 }
 
 class SavedStore : public WorldTest
@@ -256,8 +257,9 @@ TEST_F(SavedStore, PlaysOnFromMemoryWhileTheDiskIsFullAndWritesAllOnceThereIsRoo
             Store::SetString("Name", "Kim");
             Step(40);
         }
-        const std::string cause =
-            "can't be saved in " + m_Options.DataFolder + " for now: database or disk is full (File too large)";
+        const std::string cause = "can't be saved in " + File("save.db") +
+                                  " for now: database or disk is full (File too large). The game keeps it, and tries "
+                                  "again. Free some room on the disk.";
         EXPECT_EQ(CountLogged(cause), 1);
         Step(30);
         EXPECT_EQ(CountLogged("Progress is saved again"), 1);
@@ -285,4 +287,101 @@ TEST_F(SavedStore, SaysWhyItCannotOpen)
     EXPECT_FALSE(Store::Open());
     EXPECT_EQ(CountLogged("can't be saved in"), 1);
     EXPECT_EQ(TakeErrors().size(), 2u);
+}
+
+TEST_F(SavedStore, SyncsEachCopyBeforeItTakesItsNameAndTheFolderAfterwards)
+{
+    Store::SetInt("Coin", 900);
+    EndWorld();
+    ASSERT_TRUE(Files::Write(File("save.db"), "not a database"));
+    const std::string folder = std::filesystem::canonical(m_Options.DataFolder);
+    std::vector<std::string> seen;
+    s_Seen = &seen;
+    SaveFile::OnStep = &Record;
+    Restart();
+    EXPECT_TRUE(Store::Open());
+    SaveFile::OnStep = nullptr;
+    s_Seen = nullptr;
+
+    // Between a copy's last step and the rename, the copy is synced under its own name, and then the folder.
+    const auto between = [&](std::string_view i_First, std::string_view i_Last) {
+        const auto first = std::ranges::find(seen, fmt::format("reached {}", i_First));
+        const auto last = std::ranges::find(seen, fmt::format("reached {}", i_Last));
+        return first < last ? std::vector<std::string>(first + 1, last) : std::vector<std::string>{"not reached"};
+    };
+    const std::vector<std::string> durable = {"synced " + folder + "/save.partial", "synced " + folder};
+    EXPECT_EQ(between("backup copied", "backup restored"), durable);
+    EXPECT_EQ(between("backup written", "backup renewed"), durable);
+    EXPECT_EQ(Store::GetInt("Coin"), 900);
+}
+
+TEST_F(SavedStore, SetsAsideASaveThatIsAFolderAndContinuesFromTheBackup)
+{
+    Store::SetInt("Coin", 900);
+    EndWorld();
+    std::filesystem::remove(File("save.db"));
+    std::filesystem::create_directories(File("save.db") + "/inside");
+    Restart();
+    EXPECT_TRUE(Store::Open());
+    EXPECT_EQ(Store::GetInt("Coin"), 900);
+    EXPECT_EQ(CountLogged(File("save.db") + " was damaged and has been moved aside as " + File("save.damaged-1.db") +
+                          "; progress continues from the last backup"),
+              1);
+    EXPECT_TRUE(std::filesystem::is_directory(File("save.damaged-1.db") + "/inside"));
+}
+
+TEST_F(SavedStore, NamesTheFileTheSystemsReasonAndWhatToDoWhenItCantWrite)
+{
+    Store::SetInt("Coin", 900);
+    EndWorld();
+    const std::string writeThere = "Let the game write in that folder, or choose another one with --data-dir.";
+    struct Case
+    {
+        const char* Harm;
+        std::function<void()> Start;
+        std::vector<std::string> Logged;
+    };
+    const Case cases[] = {
+        {"a full disk",
+         [&] {
+             const NoRoom full;
+             Restart();
+             Store::SetInt("Coin", 1000);
+             Step();
+         },
+         {"No backup of the save could be made as " + File("save.backup.db") +
+              ": database or disk is full (File too large). Free some room on the disk. Until then the game keeps "
+              "the one before, if any.",
+          "Progress can't be saved in " + File("save.db") + " for now: database or disk is full (File too large)"}},
+        {"a folder that can't be written",
+         [&] {
+             const ReadOnly folder(m_Options.DataFolder);
+             Restart();
+             EXPECT_FALSE(Store::Open());
+         },
+         {"Progress can't be saved in " + File("save.db") +
+          ": attempt to write a readonly database (Permission denied). " + writeThere}},
+        {"a new folder in a folder that can't be written",
+         [&] {
+             const ReadOnly folder(m_Options.DataFolder);
+             m_Options.DataFolder = File("new");
+             Restart();
+             EXPECT_FALSE(Store::Open());
+             m_Options.DataFolder = std::filesystem::path(m_Options.DataFolder).parent_path();
+         },
+         {"Progress can't be saved in " + File("new") + ": Permission denied. " + writeThere}},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.Harm);
+        m_Log.clear();
+        each.Start();
+        EndWorld();
+        for (const std::string& text : each.Logged)
+            EXPECT_EQ(CountLogged(text), 1) << text << "\n" << testing::PrintToString(m_Log);
+        TakeErrors();
+    }
+    // What was played on the full disk was written once there was room.
+    Restart();
+    EXPECT_EQ(Store::GetInt("Coin"), 1000);
 }

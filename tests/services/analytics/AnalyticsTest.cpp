@@ -5,6 +5,7 @@
 #include "framework/settings/GameSettings.h"
 #include "services/ServicesTest.h"
 #include "services/ads/AdsManager.h"
+#include "support/Refusals.h"
 
 #include <filesystem>
 
@@ -66,4 +67,37 @@ TEST_F(Analytics, TheFileKeepsItsNewestWholeLinesWithinItsBound)
     ASSERT_GT(lines.size(), 40u);
     for (size_t number = 300 - lines.size(); const std::string& line : lines)
         EXPECT_EQ(Json::Parse(line).value_or(Json())["params"]["number"], Json(number++));
+}
+
+TEST_F(Analytics, SaysWhichFileItCantWriteWhyAndWhatToDo)
+{
+    const std::string file = TempFolder() + "/analytics.jsonl";
+    const auto report = [this](std::string_view i_Event) {
+        IEventAnalytics::Get().ReportEvent(i_Event, Json().Set("text", std::string(100, 'x')));
+        Step();
+    };
+    KeepData();
+    IEventAnalytics::Get().Activate({.DataSending = true});
+    {
+        const ReadOnly folder(TempFolder());
+        report("refused");
+    }
+    EXPECT_EQ(CountLogged("Can't write " + file +
+                          ": Permission denied. Let the game write in that folder, or choose another one with "
+                          "--data-dir. Until then, events are left out of it."),
+              1);
+
+    Restart();
+    IEventAnalytics::Get().Activate({.DataSending = true});
+    report("kept");
+    {
+        // Room for a part of the next line, which is then taken back, since the one after would run into it.
+        const NoRoom full(std::filesystem::file_size(file) + 40);
+        report("lost");
+    }
+    EXPECT_EQ(CountLogged("Can't write " + file + ": File too large. Free some room on the disk."), 1);
+    ASSERT_EQ(AnalyticsLines().size(), 1u);
+    EXPECT_EQ(Json::Parse(AnalyticsLines()[0]).value_or(Json())["event"], Json("kept"));
+    report("later");
+    EXPECT_EQ(AnalyticsLines().size(), 2u);
 }

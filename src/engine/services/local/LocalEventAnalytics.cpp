@@ -2,22 +2,24 @@
 
 #include "engine/core/Files.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 
 namespace
 {
-bool AppendLines(const std::filesystem::path& i_File, const std::string& i_Lines)
+/// Gives the system's reason when the lines can't be written, or 0.
+int AppendLines(const std::filesystem::path& i_File, const std::string& i_Lines)
 {
     std::error_code missing;
     const uintmax_t size = std::filesystem::file_size(i_File, missing);
     if (!missing && size + i_Lines.size() <= LocalEventAnalytics::MostBytes)
-        return static_cast<bool>(std::ofstream(i_File, std::ios::app | std::ios::binary) << i_Lines << std::flush);
+        return Files::Append(i_File, i_Lines).value();
 
     std::string text = Files::Read(i_File).value_or("") + i_Lines;
     if (text.size() > LocalEventAnalytics::MostBytes)
         text.erase(0, text.find('\n', text.size() - LocalEventAnalytics::MostBytes / 2) + 1);
-    return Files::Write(i_File, text);
+    return Files::Write(i_File, text) ? 0 : errno;
 }
 }
 
@@ -43,8 +45,10 @@ void LocalEventAnalytics::SendEventsBuffer()
     if (m_Buffer.empty())
         return;
     const std::filesystem::path file = std::filesystem::path(World::Options().DataFolder) / FileName;
-    if (!AppendLines(file, std::exchange(m_Buffer, {})) && !std::exchange(m_HasWarned, true))
-        Log::Warning("Can't write {}", file.string());
+    const int cause = AppendLines(file, std::exchange(m_Buffer, {}));
+    if (cause && !std::exchange(m_HasWarned, true))
+        Log::Warning("Can't write {}: {}. {} Until then, events are left out of it.", file.string(),
+                     std::strerror(cause), Files::WhatToDo(cause));
 }
 
 void LocalEventAnalytics::Run(ePhase i_Phase)
