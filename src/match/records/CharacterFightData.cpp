@@ -15,10 +15,11 @@ constexpr int LastTrainingLevel = 2;
 std::string NameFor(const Characters::TCharacter& i_Character)
 {
     const RavixSDK::StorageManager* storage = RavixSDK::StorageManager::Instance();
+    const LeaderboardDataEditor& names = *RavixSDK::GameConfig::Instance()->GamePlay.Leaderboard;
     if (i_Character.IsPlayer())
-        return storage->PlayerStoredName();
+        return names.ShownName(storage->PlayerStoredName());
     if (storage->CurrentLevel() > LastTrainingLevel)
-        return RavixSDK::GameConfig::Instance()->GamePlay.Leaderboard->GetRandomNames();
+        return names.GetRandomNames();
     return "Training Bot";
 }
 }

@@ -5,6 +5,14 @@
 
 namespace Ravix::Game::Datas
 {
+namespace
+{
+bool IsLetterOrDigit(char i_Char)
+{
+    return (i_Char >= 'a' && i_Char <= 'z') || (i_Char >= 'A' && i_Char <= 'Z') || (i_Char >= '0' && i_Char <= '9');
+}
+}
+
 void LeaderboardDataEditor::Describe(Fields<LeaderboardDataEditor>& i_Fields)
 {
     i_Fields.Add("m_MaxNameLength", &LeaderboardDataEditor::m_MaxNameLength)
@@ -14,5 +22,19 @@ void LeaderboardDataEditor::Describe(Fields<LeaderboardDataEditor>& i_Fields)
 std::string LeaderboardDataEditor::GetRandomNames() const
 {
     return RavixSDK::RavixLinqExtensions::RandomOrDefault(m_RandomNames);
+}
+
+std::string LeaderboardDataEditor::CleanName(std::string_view i_Typed) const
+{
+    std::string name;
+    for (const char character : i_Typed)
+        if (IsLetterOrDigit(character) && std::ssize(name) < m_MaxNameLength)
+            name += character;
+    return name;
+}
+
+std::string LeaderboardDataEditor::ShownName(std::string_view i_Stored) const
+{
+    return i_Stored == DefaultName ? std::string(DefaultName) : CleanName(i_Stored);
 }
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Ravix::Game::Datas
@@ -13,8 +14,15 @@ class LeaderboardDataEditor
 public:
     static void Describe(Fields<LeaderboardDataEditor>& i_Fields);
 
+    /// What the player is called before a name has been typed.
+    static constexpr std::string_view DefaultName = "PLAYER 1";
+
     /// Of the player's name, in characters.
     int MaxNameLength() const { return m_MaxNameLength; }
+    /// A typed name as it is kept: its ASCII letters and digits, up to the most.
+    std::string CleanName(std::string_view i_Typed) const;
+    /// A stored name as it is shown, whatever the save holds: the default as it is, and any other as if typed.
+    std::string ShownName(std::string_view i_Stored) const;
     /// One name, drawn anew each time; empty when there are none.
     std::string GetRandomNames() const;
 

@@ -12,14 +12,6 @@ namespace Ravix::Game::UIs
 {
 REGISTER_TYPE(PlayerProfileController);
 
-namespace
-{
-bool IsLetterOrDigit(char i_Char)
-{
-    return (i_Char >= 'a' && i_Char <= 'z') || (i_Char >= 'A' && i_Char <= 'Z') || (i_Char >= '0' && i_Char <= '9');
-}
-}
-
 void PlayerProfileController::Describe(Fields<PlayerProfileController>& i_Fields)
 {
     i_Fields.Add("m_NameField", &PlayerProfileController::m_NameField);
@@ -41,19 +33,18 @@ void PlayerProfileController::OnDisabled()
 
 void PlayerProfileController::load()
 {
+    using Ravix::Game::Datas::LeaderboardDataEditor;
     StorageManager* storage = StorageManager::Instance();
     if (storage->PlayerStoredName().empty())
-        storage->SetPlayerStoredName("PLAYER 1");
-    m_NameField->SetTextWithoutNotify(storage->PlayerStoredName());
+        storage->SetPlayerStoredName(LeaderboardDataEditor::DefaultName);
+    // The save keeps what it holds until a name is typed.
+    m_NameField->SetTextWithoutNotify(
+        GameConfig::Instance()->GamePlay.Leaderboard->ShownName(storage->PlayerStoredName()));
 }
 
 void PlayerProfileController::onTextFieldChanged(const std::string& i_Text)
 {
-    const int maxLength = GameConfig::Instance()->GamePlay.Leaderboard->MaxNameLength();
-    std::string name;
-    for (const char character : i_Text)
-        if (IsLetterOrDigit(character) && std::ssize(name) < maxLength)
-            name += character;
+    const std::string name = GameConfig::Instance()->GamePlay.Leaderboard->CleanName(i_Text);
     m_NameField->SetText(name);
     StorageManager::Instance()->SetPlayerStoredName(name);
 }

@@ -42,7 +42,8 @@ void CollectableContainer::SetRefs()
 
 void CollectableContainer::SetCollectableValue(int i_Value, bool i_Pop)
 {
-    m_TextFormat.Write(m_CollectableText, i_Value, m_IsUseTextFormat, m_IsHideBigNumber);
+    // A balance below nothing, which only a damaged or edited save holds, is kept in the store but shows as nothing.
+    m_TextFormat.Write(m_CollectableText, std::max(i_Value, 0), m_IsUseTextFormat, m_IsHideBigNumber);
     if (i_Pop)
         popAnim();
 }
