@@ -60,8 +60,9 @@ std::vector<std::string> Models()
     std::vector<std::string> seeds;
     for (const char* name : {"/Bottle.glb", "/Boxing_Gloves.glb", "/Rookie.glb"})
         seeds.push_back(ShippedFiles(name).at(0));
-    for (HostileModel& model : HostileModels())
-        seeds.push_back(std::move(model.Bytes));
+    for (std::vector<HostileModel> models : {HostileModels(), ContradictoryModels()})
+        for (HostileModel& model : models)
+            seeds.push_back(std::move(model.Bytes));
     seeds.push_back(OrdinaryToolModel());
     return seeds;
 }

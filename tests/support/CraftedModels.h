@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ struct HostileModel
 {
     const char* Name;
     std::string Bytes;
-    const char* Refusal;
+    std::string Refusal;
 };
 
 inline std::vector<HostileModel> HostileModels()
@@ -73,6 +74,11 @@ inline std::vector<HostileModel> HostileModels()
         "nodes":[{{}}],"animations":[{{"channels":[{}],"samplers":[{{"input":0,"output":1}}]}}]}})",
         channels);
 
+    std::string meshes;
+    for (int i = 0; i < 20'000; ++i)
+        meshes += R"({"primitives":[]},)";
+    meshes.pop_back();
+
     constexpr int Deep = 20'000;
     return {
         {"DeepExtras",
@@ -85,6 +91,21 @@ inline std::vector<HostileModel> HostileModels()
         {"MoreNodes", nodes(200'000, false), "it has 200000 nodes"},
         {"RepeatedPrimitive", GlbFile(repeated, binary), "it has more than 1048576 triangles"},
         {"RepeatedKeys", GlbFile(keys, std::string(16384, '\0')), "it has more than 1048576 animation keys"},
+        {"ManyMeshes", GlbFile(fmt::format(R"({{"asset":{{"version":"2.0"}},"meshes":[{}]}})", meshes)),
+         "it has 20000 meshes, more than the 10000 that a model may have"},
+        {"ManyValues",
+         GlbFile(fmt::format(R"({{"asset":{{"version":"2.0"}},"nodes":[{{"extras":[{}0]}}]}})",
+                             [] {
+                                 std::string zeros;
+                                 for (int i = 0; i < 300'000; ++i)
+                                     zeros += "0,";
+                                 return zeros;
+                             }())),
+         "its JSON holds 300007 values, more than the 262144"},
+        {"ZerosWithoutEnd",
+         GlbFile(
+             R"({"asset":{"version":"2.0"},"accessors":[{"componentType":5126,"count":4000000000,"type":"MAT4"}]})"),
+         "accessors[0] has 4000000000 elements and no buffer view, more than the 1048576"},
     };
 }
 
@@ -159,4 +180,73 @@ inline std::string OrdinaryToolModel(std::string_view i_BufferFile = {})
  {{"name":"Wave","channels":[{{"sampler":0,"target":{{"node":0,"path":"weights"}}}}],
    "samplers":[{{"input":4,"output":7}}]}}]}})",
                        buffer.size(), uri, buffer.size());
+}
+
+/// The text of `OrdinaryToolModel` with each piece replaced in turn; a piece that isn't there is a fault of the test.
+inline std::string OrdinaryToolModelWith(std::initializer_list<std::pair<std::string_view, std::string_view>> i_Changes)
+{
+    std::string text = OrdinaryToolModel();
+    for (const auto& [piece, replacement] : i_Changes)
+    {
+        const size_t at = text.find(piece);
+        if (at == std::string::npos)
+            throw std::invalid_argument(std::string(piece));
+        text.replace(at, piece.size(), replacement);
+    }
+    return text;
+}
+
+/// A binary file whose four bytes at the place are the number.
+inline std::string WithNumberAt(std::string i_Bytes, size_t i_At, uint32_t i_Number)
+{
+    std::memcpy(&i_Bytes[i_At], &i_Number, sizeof(i_Number));
+    return i_Bytes;
+}
+
+/// A model whose parts contradict each other, or whose container is damaged, with the words that refuse it.
+inline std::vector<HostileModel> ContradictoryModels()
+{
+    const std::string binary = GlbFile(OrdinaryToolModel());
+    const std::string stray = WithNumberAt(binary + '\0', 8, binary.size() + 1);
+    const std::string view = fmt::format(R"("byteLength":{}}}])", OrdinaryToolBuffer().size());
+    return {
+        {"LongView", OrdinaryToolModelWith({{view, R"("byteLength":150}])"}}),
+         "bufferViews[0] runs past the end of buffers[0]: it ends at byte 150, and the buffer holds 144"},
+        {"PastItsView", OrdinaryToolModelWith({{R"("count":4,"type":"VEC3")", R"("count":13,"type":"VEC3")"}}),
+         "accessors[0] runs past the end of bufferViews[0]: its 13 elements from byte 0 don't fit in its 144"},
+        {"NarrowStride", OrdinaryToolModelWith({{view, R"("byteLength":144,"byteStride":4}])"}}),
+         "bufferViews[0] has a byteStride of 4, smaller than the 12-byte elements of accessors[0]"},
+        {"PrimitivesNotAList", OrdinaryToolModelWith({{R"("meshes":[)", R"("meshes":[{"primitives":{}},)"}}),
+         "meshes[0].primitives is an object, where a list belongs"},
+        {"MaterialNotAnObject", OrdinaryToolModelWith({{R"("materials":[)", R"("materials":[5,)"}}),
+         "materials[0] is a whole number, where an object belongs"},
+        {"ColourNotAnObject",
+         OrdinaryToolModelWith({{R"("pbrMetallicRoughness":{)", R"("pbrMetallicRoughness":[1,0,0,1],"x":{)"}}),
+         "materials[0].pbrMetallicRoughness is a list, where an object belongs"},
+        {"MaterialByText", OrdinaryToolModelWith({{R"("material":0)", R"("material":"0")"}}),
+         "meshes[0].primitives[0].material is a text, where a whole number belongs"},
+        {"SceneOfNone", OrdinaryToolModelWith({{R"({"asset")", R"({"scene":0,"asset")"}}),
+         "its scene is scenes[0], and it has no scenes"},
+        {"CornersCutShort",
+         OrdinaryToolModelWith({{R"("componentType":5121,"count":6)", R"("componentType":5121,"count":5)"}}),
+         "meshes[0].primitives[0] has 5 corners, which make no whole triangles"},
+        {"NormalsCutShort",
+         OrdinaryToolModelWith({{R"("attributes":{"POSITION":0},"indices":1,"material":0)",
+                                 R"("attributes":{"POSITION":0,"NORMAL":5},"indices":1,"material":0)"}}),
+         "meshes[0].primitives[0].attributes.NORMAL has 2 elements, and its POSITION 4"},
+        {"SparseFalling",
+         OrdinaryToolModelWith(
+             {{R"("count":4,"type":"VEC3")", R"("count":4,"type":"VEC3","sparse":{"count":2,"indices":{"bufferView":0,)"
+                                             R"("byteOffset":50,"componentType":5121},"values":{"bufferView":0}})"}}),
+         "accessors[0].sparse.indices[1] is 2, where the indices rise"},
+        {"StrayByte", stray, "1 byte follows its last chunk, too few for another chunk's 8-byte header"},
+        {"BadMagic", "glTX" + binary.substr(4), "it begins with \"glTX\", where a .glb begins with \"glTF\""},
+        {"LongJsonChunk", WithNumberAt(binary, 12, binary.size()),
+         fmt::format("its chunk 0 (\"JSON\") says that it is {} bytes long, and only {} bytes follow its header",
+                     binary.size(), binary.size() - 20)},
+        {"NotJsonFirst", std::string(binary).replace(16, 4, "JSOX"),
+         "its chunk 0 is of type \"JSOX\", where the \"JSON\" chunk belongs"},
+        {"WrongLength", WithNumberAt(binary, 8, binary.size() - 4),
+         fmt::format("its header says that it is {} bytes long, and it is {}", binary.size() - 4, binary.size())},
+    };
 }

@@ -210,6 +210,91 @@ TEST_F(ModelTest, AModelThatCantBeReadSaysWhyInItsOwnWords)
     }
 }
 
+TEST_F(ModelTest, AModelThatContradictsItselfIsRefusedNamingThePart)
+{
+    for (const HostileModel& model : ContradictoryModels())
+    {
+        const std::string name = fmt::format("{}.glb", model.Name);
+        WriteContent(name, model.Bytes);
+        EXPECT_EQ(Resources::Load<SceneObject>(name), nullptr) << name;
+        EXPECT_THAT(TakeErrors(),
+                    testing::ElementsAre(testing::AllOf(testing::HasSubstr(name), testing::HasSubstr(model.Refusal))));
+    }
+}
+
+TEST_F(ModelTest, WhatTheFormatAllowsLoadsAsItSays)
+{
+    // The first accessor's elements 2 and 3 (bytes 2 and 3 of the strip) are the square's top corners.
+    const std::string sparse =
+        R"(,"sparse":{"count":2,"indices":{"bufferView":0,"byteOffset":56,"componentType":5121},)"
+        R"("values":{"bufferView":0,"byteOffset":24}})";
+    const std::string firstAccessor = R"({"bufferView":0,"componentType":5126,"count":4,"type":"VEC3")";
+    const std::string zeros = R"({"componentType":5126,"count":4,"type":"VEC3")";
+    const struct
+    {
+        const char* Name;
+        std::string Bytes;
+        std::vector<Vector3> Corners; ///< Left-handed.
+    } files[] = {
+        {"Plain", OrdinaryToolModel(), {Zero, {-1, 0, 0}, {0, 1, 0}, {-1, 1, 0}}},
+        {"ZerosReplaced",
+         OrdinaryToolModelWith({{firstAccessor, zeros + sparse}}),
+         {Zero, Zero, {0, 1, 0}, {-1, 1, 0}}},
+        {"ValuesReplaced",
+         OrdinaryToolModelWith(
+             {{firstAccessor, firstAccessor + std::string(sparse).replace(sparse.find("24"), 2, "0")}}),
+         {Zero, {-1, 0, 0}, Zero, {-1, 0, 0}}},
+    };
+    for (const auto& [name, bytes, corners] : files)
+    {
+        WriteContent(fmt::format("{}.gltf", name), bytes);
+        const Mesh* mesh = Resources::Load<Mesh>(fmt::format("{}.gltf", name));
+        ASSERT_NE(mesh, nullptr) << name;
+        // Each of its three primitives of triangles names the accessor.
+        ASSERT_EQ(mesh->Vertices().size(), 12u) << name;
+        EXPECT_THAT(std::vector(mesh->Vertices().begin(), mesh->Vertices().begin() + 4),
+                    testing::ElementsAreArray(corners))
+            << name;
+    }
+    EXPECT_TRUE(TakeErrors().empty());
+
+    // Without a name, a mesh is named by its place.
+    WriteContent("Unnamed.gltf", OrdinaryToolModelWith({{R"("name":"Quad","weights")", R"("weights")"},
+                                                        {R"("name":"Quad","mesh":0)", R"("mesh":0)"}}));
+    m_Log.clear();
+    ASSERT_NE(Resources::Load<SceneObject>("Unnamed.gltf"), nullptr);
+    EXPECT_EQ(CountLogged("Unnamed.gltf: meshes[0] has points, which are left out"), 1);
+}
+
+TEST_F(ModelTest, OnlyTheDefaultSceneOrElseTheFirstIsDrawn)
+{
+    const std::string scenes = R"({"scenes":[{"nodes":[0]},{"nodes":[2]}],)";
+    const std::string nodes = R"({"name":"Hand"}])";
+    const struct
+    {
+        const char* Name;
+        std::string Bytes;
+        const char* Drawn;
+        const char* LeftOut;
+    } files[] = {
+        {"First", OrdinaryToolModelWith({{"{", scenes}, {nodes, R"({"name":"Hand"},{"name":"Other"}])"}}), "Hand",
+         "Other"},
+        {"Default",
+         OrdinaryToolModelWith({{"{", scenes + R"("scene":1,)"}, {nodes, R"({"name":"Hand"},{"name":"Other"}])"}}),
+         "Other", "Quad"},
+    };
+    for (const auto& [name, bytes, drawn, leftOut] : files)
+    {
+        WriteContent(fmt::format("{}.gltf", name), bytes);
+        m_Log.clear();
+        const SceneObject* model = Resources::Load<SceneObject>(fmt::format("{}.gltf", name));
+        ASSERT_NE(model, nullptr) << name;
+        EXPECT_NE(model->FindDescendant(drawn), nullptr) << name;
+        EXPECT_EQ(model->FindDescendant(leftOut), nullptr) << name;
+        EXPECT_EQ(CountLogged("of its 2 scenes is drawn"), 1) << name;
+    }
+}
+
 TEST_F(ModelTest, TrianglesBeyondTheVerticesAreRefused)
 {
     Mesh* mesh = Mesh::Create("Ribbon");

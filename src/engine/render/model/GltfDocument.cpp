@@ -1,5 +1,10 @@
 #include "engine/render/model/GltfDocument.h"
 
+#include "engine/render/model/GltfAccessor.h"
+#include "engine/render/model/GltfBinary.h"
+#include "engine/render/model/GltfChecks.h"
+#include "engine/render/model/GltfOutline.h"
+
 #include <glm/gtc/color_space.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
@@ -21,32 +26,10 @@ bool Has(const List& i_List, int i_Index)
     return i_Index >= 0 && static_cast<size_t>(i_Index) < i_List.size();
 }
 
-template <typename Stored>
-float ReadNumber(const unsigned char* i_Bytes, bool i_IsNormalized)
+/// A part in a warning: by its name, or by its place where it has none.
+std::string Label(std::string_view i_List, std::string_view i_Kind, const std::string& i_Name, size_t i_Index)
 {
-    Stored value;
-    std::memcpy(&value, i_Bytes, sizeof(value));
-    const float range = i_IsNormalized ? static_cast<float>(std::numeric_limits<Stored>::max()) : 1.0f;
-    return static_cast<float>(value) / range;
-}
-
-float ReadNumber(const unsigned char* i_Bytes, const tinygltf::Accessor& i_Accessor)
-{
-    switch (i_Accessor.componentType)
-    {
-    case TINYGLTF_COMPONENT_TYPE_BYTE:
-        return ReadNumber<int8_t>(i_Bytes, i_Accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
-        return ReadNumber<uint8_t>(i_Bytes, i_Accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_SHORT:
-        return ReadNumber<int16_t>(i_Bytes, i_Accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
-        return ReadNumber<uint16_t>(i_Bytes, i_Accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
-        return ReadNumber<uint32_t>(i_Bytes, false);
-    default:
-        return ReadNumber<float>(i_Bytes, false);
-    }
+    return i_Name.empty() ? fmt::format("{}[{}]", i_List, i_Index) : fmt::format("{} \"{}\"", i_Kind, i_Name);
 }
 
 Color ToSrgb(const Vector4& i_Linear)
@@ -97,11 +80,7 @@ public:
     GltfDocument Convert()
     {
         GltfDocument document;
-        if (!require(m_Model.nodes.size() <= GltfDocument::MostNodes,
-                     fmt::format("it has {} nodes, more than the {} that a model may have", m_Model.nodes.size(),
-                                 GltfDocument::MostNodes)))
-            return document;
-        for (const tinygltf::Node& node : m_Model.nodes)
+        for (size_t node = 0; node < m_Model.nodes.size(); ++node)
             document.Nodes.push_back(convertNode(node));
         linkParents(document.Nodes);
         for (const tinygltf::Material& material : m_Model.materials)
@@ -118,8 +97,11 @@ public:
         for (int mesh = 0; Has(m_Model.meshes, mesh) && m_Problem.empty(); ++mesh)
             document.Meshes.push_back(convertMesh(mesh, document.Warnings));
         if (m_Problem.empty())
+        {
             checkLighters(document);
-        for (const tinygltf::Animation& animation : m_Model.animations)
+            findRoots(document);
+        }
+        for (size_t animation = 0; animation < m_Model.animations.size(); ++animation)
             document.Animations.push_back(convertAnimation(animation, document.Warnings));
         return document;
     }
@@ -132,46 +114,35 @@ private:
         return i_Condition;
     }
 
-    /// An accessor's elements; the parts that they lack come from the blank.
+    /// An accessor's elements, for the part that names it; the numbers that they lack come from the blank.
     template <typename Element = Vector4>
-    std::vector<Element> read(int i_Accessor, const Element& i_Blank = Vector4(1.0f))
+    std::vector<Element> read(int i_Accessor, std::string_view i_Part, const Element& i_Blank = Vector4(1.0f))
     {
-        if (!require(Has(m_Model.accessors, i_Accessor), "an accessor is missing"))
+        if (!require(Has(m_Model.accessors, i_Accessor),
+                     fmt::format("{} names accessors[{}], which is missing", i_Part, i_Accessor)))
             return {};
         const tinygltf::Accessor& accessor = m_Model.accessors[i_Accessor];
-        if (!require(Has(m_Model.bufferViews, accessor.bufferView) && !accessor.sparse.isSparse &&
-                         Has(m_Model.buffers, m_Model.bufferViews[accessor.bufferView].buffer),
-                     "an accessor has no plain buffer"))
+        const size_t parts = PartsOf(accessor);
+        if (!require(
+                parts * sizeof(float) <= sizeof(Element),
+                fmt::format("{} is accessors[{}], whose elements have more numbers than it takes", i_Part, i_Accessor)))
             return {};
-        const tinygltf::BufferView& view = m_Model.bufferViews[accessor.bufferView];
-        const std::vector<unsigned char>& bytes = m_Model.buffers[view.buffer].data;
-        const int partSize = tinygltf::GetComponentSizeInBytes(accessor.componentType);
-        const int partCount = tinygltf::GetNumComponentsInType(accessor.type);
-        const int stride = accessor.ByteStride(view);
-        const size_t start = view.byteOffset + accessor.byteOffset;
-        const size_t largest = std::max({view.byteOffset, accessor.byteOffset, accessor.count});
-        if (!require(stride > 0 && partSize > 0 && partCount > 0 && partCount * sizeof(float) <= sizeof(Element) &&
-                         accessor.count > 0 && largest <= bytes.size() &&
-                         start + (accessor.count - 1) * stride + partCount * partSize <= bytes.size(),
-                     "an accessor doesn't fit its buffer"))
+        const std::vector<float> numbers = ReadAccessor(m_Model, accessor);
+        if (!require(std::ranges::all_of(numbers, [](float i_Number) { return std::isfinite(i_Number); }),
+                     fmt::format("accessors[{}] holds a number that isn't finite", i_Accessor)))
             return {};
-
         std::vector<Element> elements(accessor.count, i_Blank);
         for (size_t i = 0; i < elements.size(); ++i)
-            for (int part = 0; part < partCount; ++part)
-            {
-                const float number = ReadNumber(&bytes[start + i * stride + part * partSize], accessor);
-                if (!require(std::isfinite(number), "a number isn't finite"))
-                    return {};
-                glm::value_ptr(elements[i])[part] = number;
-            }
+            std::copy_n(&numbers[i * parts], parts, glm::value_ptr(elements[i]));
         return elements;
     }
 
-    GltfNode convertNode(const tinygltf::Node& i_Node)
+    GltfNode convertNode(size_t i_Index)
     {
+        const tinygltf::Node& i_Node = m_Model.nodes[i_Index];
         GltfNode node{.Name = i_Node.name, .Children = i_Node.children, .Mesh = i_Node.mesh};
-        require(node.Mesh == -1 || Has(m_Model.meshes, node.Mesh), "a node's mesh is missing");
+        require(node.Mesh == -1 || Has(m_Model.meshes, node.Mesh),
+                fmt::format("nodes[{}] names meshes[{}], which is missing", i_Index, node.Mesh));
         if (i_Node.matrix.size() == 16)
         {
             Vector3 skew;
@@ -187,7 +158,7 @@ private:
             node.Scale = glm::make_vec3(i_Node.scale.data());
         readLighter(i_Node, node);
         const glm::dvec3 sum = glm::dvec3(node.Position) + glm::dvec3(node.Scale) + double(glm::length(node.Rotation));
-        require(std::isfinite(glm::length(sum)), "a node's pose isn't finite");
+        require(std::isfinite(glm::length(sum)), fmt::format("the pose of nodes[{}] isn't finite", i_Index));
         node.Position *= MirrorPoint;
         node.Rotation = Normalized(Quaternion(node.Rotation.w, node.Rotation.x, -node.Rotation.y, -node.Rotation.z));
         return node;
@@ -225,8 +196,8 @@ private:
             if (const GltfNode& node = io_Document.Nodes[i]; node.Lighter != -1)
                 if (const std::string_view problem = lighterProblem(io_Document, node); !problem.empty())
                 {
-                    io_Document.Warnings.push_back(
-                        fmt::format("node \"{}\" has a lighter version that is left out: {}", node.Name, problem));
+                    io_Document.Warnings.push_back(fmt::format("{} has a lighter version that is left out: {}",
+                                                               Label("nodes", "node", node.Name, i), problem));
                     refused.push_back(i);
                 }
         for (const size_t i : refused)
@@ -258,6 +229,23 @@ private:
         return {};
     }
 
+    /// The roots of the scene that is drawn. Nodes in no scene are not drawn, as the format intends: a lighter version
+    /// is such a node.
+    void findRoots(GltfDocument& io_Document) const
+    {
+        const int scene = m_Model.defaultScene != -1 ? m_Model.defaultScene : m_Model.scenes.empty() ? -1 : 0;
+        std::vector<bool> isInScene(io_Document.Nodes.size(), scene == -1);
+        if (scene != -1)
+            for (const int node : m_Model.scenes[scene].nodes)
+                isInScene[node] = true;
+        for (int node = 0; Has(io_Document.Nodes, node); ++node)
+            if (io_Document.Nodes[node].Parent == -1 && isInScene[node])
+                io_Document.Roots.push_back(node);
+        if (m_Model.scenes.size() > 1)
+            io_Document.Warnings.push_back(
+                fmt::format("only scenes[{}] of its {} scenes is drawn", scene, m_Model.scenes.size()));
+    }
+
     /// Each node has one parent at most; a loop, or nesting too deep, is found in one pass over the nodes.
     void linkParents(std::vector<GltfNode>& o_Nodes)
     {
@@ -265,7 +253,8 @@ private:
             for (const int child : o_Nodes[parent].Children)
             {
                 if (!require(Has(o_Nodes, child) && child != parent && o_Nodes[child].Parent == -1,
-                             "the nodes don't form a tree"))
+                             fmt::format("the nodes don't form a tree: nodes[{}] names nodes[{}] as a child", parent,
+                                         child)))
                     return;
                 o_Nodes[child].Parent = parent;
             }
@@ -282,7 +271,8 @@ private:
                 path.push_back(at);
             }
             const int top = o_Nodes[path.empty() ? node : path.back()].Parent;
-            if (!require(top == -1 || depths[top] != Visiting, "the nodes don't form a tree"))
+            if (!require(top == -1 || depths[top] != Visiting,
+                         fmt::format("the nodes don't form a tree: nodes[{}] is among its own ancestors", top)))
                 return;
             for (int depth = top == -1 ? 0 : depths[top] + 1; !path.empty(); path.pop_back())
                 depths[path.back()] = depth++;
@@ -307,20 +297,24 @@ private:
         GltfMesh mesh{.Name = m_Model.meshes[i_Mesh].name};
         if (mesh.Name.empty() && user)
             mesh.Name = user->name;
-        for (const tinygltf::Primitive& primitive : m_Model.meshes[i_Mesh].primitives)
+        const std::vector<tinygltf::Primitive>& primitives = m_Model.meshes[i_Mesh].primitives;
+        for (size_t i = 0; i < primitives.size(); ++i)
         {
+            const tinygltf::Primitive& primitive = primitives[i];
+            const std::string part = fmt::format("meshes[{}].primitives[{}]", i_Mesh, i);
             if (TriangleCount(primitive.mode, 3) == 0)
             {
-                o_Warnings.push_back(fmt::format("mesh \"{}\" has {}, which are left out: only triangles are drawn",
-                                                 mesh.Name, ModeName(primitive.mode)));
+                o_Warnings.push_back(fmt::format("{} has {}, which are left out: only triangles are drawn",
+                                                 Label("meshes", "mesh", mesh.Name, i_Mesh), ModeName(primitive.mode)));
                 continue;
             }
-            require(primitive.material == -1 || Has(m_Model.materials, primitive.material), "a material is missing");
+            require(primitive.material == -1 || Has(m_Model.materials, primitive.material),
+                    fmt::format("{} names materials[{}], which is missing", part, primitive.material));
             mesh.Materials.push_back(primitive.material);
-            appendPrimitive(primitive, mesh.Data);
+            appendPrimitive(primitive, part, mesh.Data);
         }
         if (user && user->skin != -1)
-            attachSkin(user->skin, mesh.Data);
+            attachSkin(m_FirstUsers[i_Mesh], i_Mesh, mesh.Data);
         return mesh;
     }
 
@@ -342,28 +336,32 @@ private:
 
     /// Appends one vertex attribute, with the filler for the vertices of primitives that lack it.
     template <typename Value, typename Converter>
-    void appendAttribute(const tinygltf::Primitive& i_Primitive, const char* i_Name, const MeshData& i_Mesh,
-                         size_t i_FirstVertex, std::vector<Value>& o_Values, const Value& i_Filler, Converter i_Convert)
+    void appendAttribute(const tinygltf::Primitive& i_Primitive, std::string_view i_Part, const char* i_Name,
+                         const MeshData& i_Mesh, size_t i_FirstVertex, std::vector<Value>& o_Values,
+                         const Value& i_Filler, Converter i_Convert)
     {
         if (const auto found = i_Primitive.attributes.find(i_Name); found != i_Primitive.attributes.end())
         {
             o_Values.resize(i_FirstVertex, i_Filler);
-            for (const Vector4& element : read(found->second))
+            const std::string part = fmt::format("{}.attributes.{}", i_Part, i_Name);
+            for (const Vector4& element : read(found->second, part))
                 o_Values.push_back(i_Convert(element));
-            require(o_Values.size() == i_Mesh.Positions.size(), "a mesh's attributes differ in length");
+            require(o_Values.size() == i_Mesh.Positions.size(),
+                    fmt::format("{} has {} elements, and its POSITION {}", part, o_Values.size() - i_FirstVertex,
+                                i_Mesh.Positions.size() - i_FirstVertex));
         }
         else if (!o_Values.empty())
             o_Values.resize(i_Mesh.Positions.size(), i_Filler);
     }
 
-    void appendPrimitive(const tinygltf::Primitive& i_Primitive, MeshData& o_Mesh)
+    void appendPrimitive(const tinygltf::Primitive& i_Primitive, const std::string& i_Part, MeshData& o_Mesh)
     {
-        if (!require(i_Primitive.attributes.contains("POSITION"), "a mesh has no positions") ||
+        if (!require(i_Primitive.attributes.contains("POSITION"), fmt::format("{} has no POSITION", i_Part)) ||
             !withinBudget(i_Primitive))
             return;
         const size_t first = o_Mesh.Positions.size();
         const auto append = [&](const char* i_Name, auto& o_Values, auto i_Filler, auto i_Convert) {
-            appendAttribute(i_Primitive, i_Name, o_Mesh, first, o_Values, i_Filler, i_Convert);
+            appendAttribute(i_Primitive, i_Part, i_Name, o_Mesh, first, o_Values, i_Filler, i_Convert);
         };
         const auto mirror = [](const Vector4& i_Point) { return Vector3(i_Point) * MirrorPoint; };
         append("POSITION", o_Mesh.Positions, Zero, mirror);
@@ -375,10 +373,11 @@ private:
         append("JOINTS_0", o_Mesh.Joints, glm::u8vec4(0),
                [](const Vector4& i_Joints) { return glm::u8vec4(glm::clamp(i_Joints, 0.0f, 255.0f)); });
         append("WEIGHTS_0", o_Mesh.Weights, Vector4(1.0f, 0.0f, 0.0f, 0.0f), std::identity());
-        appendTriangles(i_Primitive.indices, i_Primitive.mode, static_cast<uint32_t>(first), o_Mesh);
+        appendTriangles(i_Primitive.indices, i_Part, i_Primitive.mode, static_cast<uint32_t>(first), o_Mesh);
     }
 
-    void appendTriangles(int i_Accessor, int i_Mode, uint32_t i_FirstVertex, MeshData& o_Mesh)
+    void appendTriangles(int i_Accessor, const std::string& i_Part, int i_Mode, uint32_t i_FirstVertex,
+                         MeshData& o_Mesh)
     {
         const size_t vertexCount = o_Mesh.Positions.size() - i_FirstVertex;
         std::vector<uint32_t> indices;
@@ -388,9 +387,14 @@ private:
             std::iota(indices.begin(), indices.end(), i_FirstVertex);
         }
         else
-            for (const Vector4& index : read(i_Accessor))
-                if (require(index.x >= 0.0f && index.x < static_cast<float>(vertexCount), "an index is out of range"))
+            for (const Vector4& index : read(i_Accessor, i_Part + ".indices"))
+                if (require(index.x >= 0.0f && index.x < static_cast<float>(vertexCount),
+                            fmt::format("{}.indices name vertex {}, and it has {}", i_Part, index.x, vertexCount)))
                     indices.push_back(i_FirstVertex + static_cast<uint32_t>(index.x));
+        // A list's last triangle, or a strip or a fan of fewer than three corners, would be dropped in silence.
+        require(i_Mode == TINYGLTF_MODE_TRIANGLES ? indices.size() % 3 == 0 : indices.size() >= 3,
+                fmt::format("{} has {} corners, which make no whole {}", i_Part, indices.size(),
+                            i_Mode == TINYGLTF_MODE_TRIANGLES ? "triangles" : "strip or fan"));
         indices = AsTriangleList(i_Mode, std::move(indices));
 
         const auto firstIndex = static_cast<uint32_t>(o_Mesh.Indices.size());
@@ -399,17 +403,22 @@ private:
         o_Mesh.Submeshes.push_back({firstIndex, static_cast<uint32_t>(o_Mesh.Indices.size()) - firstIndex});
     }
 
-    void attachSkin(int i_Skin, MeshData& o_Mesh)
+    void attachSkin(int i_Node, int i_Mesh, MeshData& o_Mesh)
     {
-        if (!require(Has(m_Model.skins, i_Skin), "a skin is missing"))
+        const int i_Skin = m_Model.nodes[i_Node].skin;
+        if (!require(Has(m_Model.skins, i_Skin),
+                     fmt::format("nodes[{}] names skins[{}], which is missing", i_Node, i_Skin)))
             return;
         const tinygltf::Skin& skin = m_Model.skins[i_Skin];
         for (const int joint : skin.joints)
-            if (require(Has(m_Model.nodes, joint), "a bone is missing"))
+            if (require(Has(m_Model.nodes, joint),
+                        fmt::format("skins[{}] names nodes[{}] as a bone, which is missing", i_Skin, joint)))
                 o_Mesh.BoneNames.push_back(m_Model.nodes[joint].name);
 
-        o_Mesh.BindPoses = skin.inverseBindMatrices == -1 ? std::vector(skin.joints.size(), Matrix4(1.0f))
-                                                          : read(skin.inverseBindMatrices, Matrix4(1.0f));
+        o_Mesh.BindPoses =
+            skin.inverseBindMatrices == -1
+                ? std::vector(skin.joints.size(), Matrix4(1.0f))
+                : read(skin.inverseBindMatrices, fmt::format("skins[{}].inverseBindMatrices", i_Skin), Matrix4(1.0f));
         const Matrix4 mirror = ComposeMatrix(Zero, Identity, MirrorPoint);
         for (Matrix4& pose : o_Mesh.BindPoses)
             pose = mirror * pose * mirror;
@@ -419,11 +428,13 @@ private:
         };
         require(o_Mesh.BindPoses.size() == skin.joints.size() && !o_Mesh.Joints.empty() && !o_Mesh.Weights.empty() &&
                     std::ranges::all_of(o_Mesh.Joints, namesBones),
-                "a skin doesn't match its mesh");
+                fmt::format("skins[{}] doesn't match meshes[{}]: their bones, bind poses, joints and weights differ",
+                            i_Skin, i_Mesh));
     }
 
-    GltfAnimation convertAnimation(const tinygltf::Animation& i_Animation, std::vector<std::string>& o_Warnings)
+    GltfAnimation convertAnimation(size_t i_Index, std::vector<std::string>& o_Warnings)
     {
+        const tinygltf::Animation& i_Animation = m_Model.animations[i_Index];
         GltfAnimation animation{.Name = i_Animation.name};
         for (const std::string& key : i_Animation.extras.Keys())
         {
@@ -433,19 +444,24 @@ private:
             else if (value.IsNumber())
                 animation.Extras[key] = static_cast<float>(value.GetNumberAsDouble());
         }
-        for (const tinygltf::AnimationChannel& channel : i_Animation.channels)
+        for (size_t i = 0; i < i_Animation.channels.size(); ++i)
+        {
+            const tinygltf::AnimationChannel& channel = i_Animation.channels[i];
+            const std::string part = fmt::format("animations[{}].channels[{}]", i_Index, i);
             if (channel.target_path != "weights" &&
                 require(Has(i_Animation.samplers, channel.sampler) && Has(m_Model.nodes, channel.target_node),
-                        "a channel lacks its keys or its node"))
-                animation.Channels.push_back(convertChannel(channel, i_Animation.samplers[channel.sampler]));
+                        fmt::format("{} names a sampler or a node that is missing", part)))
+                animation.Channels.push_back(convertChannel(channel, part, i_Animation.samplers[channel.sampler]));
+        }
         if (std::ranges::find(i_Animation.channels, "weights", &tinygltf::AnimationChannel::target_path) !=
             i_Animation.channels.end())
-            o_Warnings.push_back(fmt::format("animation \"{}\" moves morph targets (shape keys), which aren't played",
-                                             i_Animation.name));
+            o_Warnings.push_back(fmt::format("{} moves morph targets (shape keys), which aren't played",
+                                             Label("animations", "animation", i_Animation.name, i_Index)));
         return animation;
     }
 
-    GltfChannel convertChannel(const tinygltf::AnimationChannel& i_Channel, const tinygltf::AnimationSampler& i_Keys)
+    GltfChannel convertChannel(const tinygltf::AnimationChannel& i_Channel, const std::string& i_Part,
+                               const tinygltf::AnimationSampler& i_Keys)
     {
         GltfChannel channel{.Node = i_Channel.target_node, .IsStepped = i_Keys.interpolation == "STEP"};
         m_Keys += Has(m_Model.accessors, i_Keys.input) ? m_Model.accessors[i_Keys.input].count : 0;
@@ -464,15 +480,16 @@ private:
             mirror = Vector4(One, 0.0f);
         }
 
-        for (const Vector4& time : read(i_Keys.input))
+        for (const Vector4& time : read(i_Keys.input, i_Part + "'s input"))
             channel.Times.push_back(time.x);
         // A spline stores each key between its two tangents.
         const size_t step = i_Keys.interpolation == "CUBICSPLINE" ? 3 : 1;
-        const std::vector<Vector4> values = read(i_Keys.output);
+        const std::vector<Vector4> values = read(i_Keys.output, i_Part + "'s output");
         for (size_t i = step / 2; i < values.size(); i += step)
             channel.Values.push_back(values[i] * mirror);
         require(channel.Times.size() == channel.Values.size() && std::ranges::is_sorted(channel.Times),
-                "a channel's keys don't match its times");
+                fmt::format("{} has {} times and {} keys, or times that fall", i_Part, channel.Times.size(),
+                            channel.Values.size()));
         return channel;
     }
 
@@ -483,53 +500,6 @@ private:
     size_t m_Triangles = 0;
     size_t m_Keys = 0;
 };
-
-constexpr std::string_view BinaryMagic = "glTF";
-
-/// The library's own test of this forgets a chunk's header, and then reads past the file's end.
-bool ChunksFit(std::string_view i_Bytes)
-{
-    constexpr size_t FileHeader = 12;
-    constexpr size_t ChunkHeader = 8;
-    size_t at = FileHeader;
-    for (uint32_t length = 0; at + ChunkHeader <= i_Bytes.size(); at += ChunkHeader + length)
-        std::memcpy(&length, &i_Bytes[at], sizeof(length));
-    return at == i_Bytes.size();
-}
-
-/// A `.glb`'s first chunk, or the whole of a `.gltf`.
-std::string_view JsonText(std::string_view i_Bytes)
-{
-    constexpr size_t LengthAt = 12;
-    constexpr size_t JsonStart = 20;
-    if (!i_Bytes.starts_with(BinaryMagic) || i_Bytes.size() < JsonStart)
-        return i_Bytes;
-    uint32_t length = 0;
-    std::memcpy(&length, &i_Bytes[LengthAt], sizeof(length));
-    return i_Bytes.substr(JsonStart, length);
-}
-
-/// The library reads nested arrays and objects by recursion, so deep ones are counted first, up to just past the limit.
-bool NestsTooDeep(std::string_view i_Json)
-{
-    int depth = 0;
-    bool isInText = false;
-    for (size_t i = 0; i < i_Json.size(); ++i)
-        if (isInText)
-        {
-            if (i_Json[i] == '\\')
-                ++i;
-            else
-                isInText = i_Json[i] != '"';
-        }
-        else if (i_Json[i] == '"')
-            isInText = true;
-        else if ((i_Json[i] == '[' || i_Json[i] == '{') && ++depth > GltfDocument::MostNesting)
-            return true;
-        else if (i_Json[i] == ']' || i_Json[i] == '}')
-            --depth;
-    return false;
-}
 
 /// Gives the library the files that a document names, only through the neighbour, and never a picture's, since
 /// pictures are not decoded.
@@ -587,36 +557,27 @@ std::optional<std::string> UnknownStorage(const tinygltf::Model& i_Model)
     return std::nullopt;
 }
 
-bool Parse(std::string_view i_Bytes, Neighbours& io_Neighbours, tinygltf::Model& o_Model, std::string& o_Problem)
+bool Parse(std::string_view i_Bytes, std::string_view i_Json, Neighbours& io_Neighbours, tinygltf::Model& o_Model,
+           std::string& o_Problem)
 {
     // Pictures are not decoded, and other files are read only through the neighbour.
     tinygltf::TinyGLTF parser;
     parser.SetImageLoader([](auto...) { return true; }, nullptr);
     parser.SetFsCallbacks(Neighbours::Callbacks(io_Neighbours));
     const auto* bytes = reinterpret_cast<const unsigned char*>(i_Bytes.data());
-    const auto size = static_cast<unsigned>(i_Bytes.size());
     try
     {
         std::string warning;
-        if (!i_Bytes.starts_with(BinaryMagic))
-            return parser.LoadASCIIFromString(&o_Model, &o_Problem, &warning, i_Bytes.data(), size, "");
-        return ChunksFit(i_Bytes) && parser.LoadBinaryFromMemory(&o_Model, &o_Problem, &warning, bytes, size);
+        if (!IsGltfBinary(i_Bytes))
+            return parser.LoadASCIIFromString(&o_Model, &o_Problem, &warning, i_Json.data(),
+                                              static_cast<unsigned>(i_Json.size()), "");
+        return parser.LoadBinaryFromMemory(&o_Model, &o_Problem, &warning, bytes,
+                                           static_cast<unsigned>(i_Bytes.size()));
     }
     catch (const std::exception&) // As for a buffer of no length.
     {
         return false;
     }
-}
-
-/// The version that a file says it is in, as far as it says.
-std::string VersionOf(std::string_view i_Bytes, const tinygltf::Model& i_Model)
-{
-    constexpr size_t VersionAt = 4;
-    uint32_t version = 0;
-    if (!i_Bytes.starts_with(BinaryMagic) || i_Bytes.size() < VersionAt + sizeof(version))
-        return i_Model.asset.version;
-    std::memcpy(&version, &i_Bytes[VersionAt], sizeof(version));
-    return std::to_string(version) + ".0";
 }
 
 /// The first line of the library's complaint, in this reader's words where it has them.
@@ -627,11 +588,24 @@ std::string Complaint(const std::string& i_Library, const Neighbours& i_Neighbou
     // Pictures that can't be read only warn, so the neighbour's problem counts only when a buffer failed.
     if (!i_Neighbours.Problem.empty() && i_Library.starts_with("File read error"))
         return i_Neighbours.Problem;
-    if (i_Library.starts_with("\"asset\" object not found"))
-        return "it gives no glTF version; only glTF 2.0 is read";
     if (i_Library.starts_with("Failed to decode 'uri'"))
         return "a buffer's data URI is damaged, or not as long as the buffer";
-    return i_Library.empty() ? "not a glTF file" : i_Library.substr(0, i_Library.find('\n'));
+    if (i_Library.starts_with("File size mismatch"))
+        return "a buffer's file is not as long as the buffer";
+    if (i_Library.starts_with("Invalid `byteLength'"))
+        return "its buffer is longer than its BIN chunk";
+    if (i_Library.starts_with("Invalid binary data in `Buffer'"))
+        return "a buffer names no file, and it has no BIN chunk to hold it";
+    if (i_Library.starts_with("primitive indices accessor out of bounds"))
+        return "a mesh's indices name an accessor that is missing";
+    if (i_Library.find("] invalid bufferView") != std::string::npos)
+        return fmt::format("{}, the indices of a mesh, has no buffer view: indices are read from a buffer",
+                           i_Library.substr(0, i_Library.find(']') + 1));
+    // The JSON reader's own words begin with the name of its exception.
+    const std::string line = i_Library.substr(0, i_Library.find('\n'));
+    if (line.starts_with("[json.exception."))
+        return "its JSON is damaged: " + line.substr(line.find("] ") + 2);
+    return line.empty() ? "not a glTF file" : line;
 }
 }
 
@@ -639,25 +613,20 @@ std::optional<GltfDocument> GltfDocument::Read(std::string_view i_Bytes, std::st
                                                const GltfNeighbour& i_Neighbour)
 {
     o_Problem.clear();
-    if (NestsTooDeep(JsonText(i_Bytes)))
-    {
-        o_Problem = fmt::format("its JSON is nested more than {} deep", MostNesting);
+    const std::optional<std::string_view> json = GltfJsonText(i_Bytes, o_Problem);
+    if (!json)
         return std::nullopt;
-    }
+    if (o_Problem = GltfOutlineProblem(*json); !o_Problem.empty())
+        return std::nullopt;
     tinygltf::Model model;
     Neighbours neighbours{i_Neighbour, {}};
-    const bool isParsed = Parse(i_Bytes, neighbours, model, o_Problem);
-    if (const std::string version = VersionOf(i_Bytes, model); !version.empty() && !version.starts_with('2'))
-    {
-        o_Problem = fmt::format("it is glTF {}, and only glTF 2.0 is read: export it again", version);
-        return std::nullopt;
-    }
-    if (!isParsed || UnknownStorage(model))
+    if (!Parse(i_Bytes, *json, neighbours, model, o_Problem) || UnknownStorage(model))
     {
         o_Problem = Complaint(o_Problem, neighbours, model);
         return std::nullopt;
     }
-    o_Problem.clear();
+    if (o_Problem = GltfContradiction(model); !o_Problem.empty())
+        return std::nullopt;
     GltfDocument document = GltfConverter(model, o_Problem).Convert();
     return o_Problem.empty() ? std::optional(std::move(document)) : std::nullopt;
 }

@@ -63,7 +63,8 @@ struct GltfAnimation
 using GltfNeighbour = std::function<std::optional<std::string>(std::string_view i_Name)>;
 
 /// A `.glb` or `.gltf` file as plain data, already in the engine's left-handed space (x is negated) and in sRGB. Every
-/// index in it is in range, the nodes form a forest, and every mesh is made of triangles. A node's lighter version is
+/// index in it is in range, the nodes form a forest, and every mesh is made of triangles. A file whose parts contradict
+/// each other is refused, naming the part. A node's lighter version is
 /// a skin with the same bones and as many submeshes as the node's, on a node of its own with no parent or children.
 struct GltfDocument
 {
@@ -73,8 +74,14 @@ struct GltfDocument
     static constexpr size_t MostVertices = 1 << 20; ///< Of all meshes together.
     static constexpr size_t MostTriangles = 1 << 20;
     static constexpr size_t MostKeys = 1 << 20; ///< Of all animations together.
+    /// Of the items of any other list that holds objects, such as the meshes, or all meshes' primitives together.
+    static constexpr size_t MostEntries = 10'000;
+    static constexpr size_t MostValues = 1 << 18; ///< Of the JSON's numbers, texts, lists and objects together.
 
     std::vector<GltfNode> Nodes;
+    /// The nodes without a parent that are drawn, with their descendants, in the order of the nodes: those of the
+    /// file's default scene, or else of its first; every one where it has no scenes.
+    std::vector<int> Roots;
     std::vector<GltfMesh> Meshes;
     std::vector<GltfMaterial> Materials;
     std::vector<GltfAnimation> Animations;

@@ -50,8 +50,9 @@ std::vector<Mesh*> AddMeshes(Template& o_Model, GltfDocument& o_Document)
     return meshes;
 }
 
-/// One object for each node but those that only hold another's lighter mesh, which goes with that mesh; each parent
-/// made before its children, and siblings in the order of their nodes. o_Objects is by node, with none for a lighter.
+/// One object for each node of the scene that is drawn but those that only hold another's lighter mesh, which goes with
+/// that mesh; each parent made before its children, and siblings in the order of their nodes. o_Objects is by node,
+/// with none for a lighter.
 void AddNodes(SceneObject& o_Root, const GltfDocument& i_Document, std::vector<SceneObject*>& o_Objects)
 {
     std::vector<bool> isLighter(i_Document.Nodes.size());
@@ -59,9 +60,9 @@ void AddNodes(SceneObject& o_Root, const GltfDocument& i_Document, std::vector<S
         if (node.Lighter != -1)
             isLighter[node.Lighter] = true;
     std::vector<int> waiting;
-    for (int index = std::ssize(i_Document.Nodes) - 1; index >= 0; --index)
-        if (i_Document.Nodes[index].Parent == -1 && !isLighter[index])
-            waiting.push_back(index);
+    for (auto root = i_Document.Roots.rbegin(); root != i_Document.Roots.rend(); ++root)
+        if (!isLighter[*root])
+            waiting.push_back(*root);
     while (!waiting.empty())
     {
         const int index = waiting.back();
