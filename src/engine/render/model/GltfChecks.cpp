@@ -2,6 +2,7 @@
 
 #include "engine/render/model/GltfAccessor.h"
 #include "engine/render/model/GltfDocument.h"
+#include "engine/render/model/GltfPart.h"
 
 #include <tiny_gltf.h>
 
@@ -9,12 +10,6 @@
 
 namespace
 {
-template <typename List>
-bool Has(const List& i_List, int i_Index)
-{
-    return i_Index >= 0 && static_cast<size_t>(i_Index) < i_List.size();
-}
-
 /// Where `i_Count` items of `i_Size` bytes, `i_Stride` apart from `i_Offset`, end; past `i_Room` when they don't fit.
 size_t End(size_t i_Offset, size_t i_Count, size_t i_Stride, size_t i_Size, size_t i_Room)
 {

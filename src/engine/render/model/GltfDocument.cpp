@@ -3,7 +3,10 @@
 #include "engine/render/model/GltfAccessor.h"
 #include "engine/render/model/GltfBinary.h"
 #include "engine/render/model/GltfChecks.h"
+#include "engine/render/model/GltfLighters.h"
 #include "engine/render/model/GltfOutline.h"
+#include "engine/render/model/GltfParse.h"
+#include "engine/render/model/GltfPart.h"
 
 #include <glm/gtc/color_space.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -19,18 +22,6 @@ namespace
 {
 constexpr Vector3 MirrorPoint{-1.0f, 1.0f, 1.0f};
 constexpr Vector4 MirrorRotation{1.0f, -1.0f, -1.0f, 1.0f};
-
-template <typename List>
-bool Has(const List& i_List, int i_Index)
-{
-    return i_Index >= 0 && static_cast<size_t>(i_Index) < i_List.size();
-}
-
-/// A part in a warning: by its name, or by its place where it has none.
-std::string Label(std::string_view i_List, std::string_view i_Kind, const std::string& i_Name, size_t i_Index)
-{
-    return i_Name.empty() ? fmt::format("{}[{}]", i_List, i_Index) : fmt::format("{} \"{}\"", i_Kind, i_Name);
-}
 
 Color ToSrgb(const Vector4& i_Linear)
 {
@@ -71,7 +62,8 @@ const char* ModeName(int i_Mode)
     return i_Mode <= TINYGLTF_MODE_LINE_STRIP ? "lines" : "primitives of no known kind";
 }
 
-/// Converts a parsed file, trusting none of its indices. After the first problem the result is worthless.
+/// Converts a parsed file whose accessors `GltfContradiction` has found to fit their buffers, trusting none of its
+/// other indices. After the first problem the result is worthless.
 class GltfConverter
 {
 public:
@@ -98,7 +90,7 @@ public:
             document.Meshes.push_back(convertMesh(mesh, document.Warnings));
         if (m_Problem.empty())
         {
-            checkLighters(document);
+            KeepDrawableLighters(document);
             findRoots(document);
         }
         for (size_t animation = 0; animation < m_Model.animations.size(); ++animation)
@@ -156,77 +148,12 @@ private:
             node.Rotation = glm::dquat(parts[3], parts[0], parts[1], parts[2]);
         if (i_Node.scale.size() == 3)
             node.Scale = glm::make_vec3(i_Node.scale.data());
-        readLighter(i_Node, node);
+        ReadLighter(i_Node, node);
         const glm::dvec3 sum = glm::dvec3(node.Position) + glm::dvec3(node.Scale) + double(glm::length(node.Rotation));
         require(std::isfinite(glm::length(sum)), fmt::format("the pose of nodes[{}] isn't finite", i_Index));
         node.Position *= MirrorPoint;
         node.Rotation = Normalized(Quaternion(node.Rotation.w, node.Rotation.x, -node.Rotation.y, -node.Rotation.z));
         return node;
-    }
-
-    /// The first number of a list that an object holds under the key; NaN for anything else.
-    static double firstNumber(const tinygltf::Value& i_Object, const std::string& i_Key)
-    {
-        const tinygltf::Value& list = i_Object.IsObject() ? i_Object.Get(i_Key) : tinygltf::Value();
-        const tinygltf::Value& first = list.IsArray() && list.ArrayLen() > 0 ? list.Get(0) : tinygltf::Value();
-        return first.IsNumber() ? first.GetNumberAsDouble() : std::numeric_limits<double>::quiet_NaN();
-    }
-
-    /// The first level of the node's MSFT_lod, unchecked; the levels past it are left out.
-    static void readLighter(const tinygltf::Node& i_Node, GltfNode& o_Node)
-    {
-        const auto lod = i_Node.extensions.find("MSFT_lod");
-        if (lod == i_Node.extensions.end())
-            return;
-        // Anything but a node's place reads as one past the last that a file may have.
-        const double index = firstNumber(lod->second, "ids");
-        o_Node.Lighter = index >= 0 && index < GltfDocument::MostNodes && index == std::floor(index)
-                             ? static_cast<int>(index)
-                             : static_cast<int>(GltfDocument::MostNodes);
-        o_Node.LighterBelow = static_cast<float>(firstNumber(i_Node.extras, "MSFT_screencoverage"));
-    }
-
-    /// Keeps a node's lighter version only where it can be drawn in the node's place, and says why elsewhere.
-    /// Each node is judged on the file as it stands, before any is left out, so that the order of the nodes doesn't
-    /// matter (two that name each other both lose their lighter versions).
-    static void checkLighters(GltfDocument& io_Document)
-    {
-        std::vector<size_t> refused;
-        for (size_t i = 0; i < io_Document.Nodes.size(); ++i)
-            if (const GltfNode& node = io_Document.Nodes[i]; node.Lighter != -1)
-                if (const std::string_view problem = lighterProblem(io_Document, node); !problem.empty())
-                {
-                    io_Document.Warnings.push_back(fmt::format("{} has a lighter version that is left out: {}",
-                                                               Label("nodes", "node", node.Name, i), problem));
-                    refused.push_back(i);
-                }
-        for (const size_t i : refused)
-        {
-            io_Document.Nodes[i].Lighter = -1;
-            io_Document.Nodes[i].LighterBelow = 0.0f;
-        }
-    }
-
-    static std::string_view lighterProblem(const GltfDocument& i_Document, const GltfNode& i_Node)
-    {
-        if (!Has(i_Document.Nodes, i_Node.Lighter))
-            return "its MSFT_lod names no node of the file";
-        const GltfNode& lighter = i_Document.Nodes[i_Node.Lighter];
-        if (&lighter == &i_Node)
-            return "its MSFT_lod names the node itself";
-        if (lighter.Parent != -1 || !lighter.Children.empty() || lighter.Lighter != -1)
-            return "that has a parent, children or a lighter version of its own";
-        if (!(i_Node.LighterBelow > 0.0f && i_Node.LighterBelow <= 1.0f))
-            return "its MSFT_screencoverage gives no share of the view between 0 and 1";
-        if (!Has(i_Document.Meshes, i_Node.Mesh) || !Has(i_Document.Meshes, lighter.Mesh))
-            return "one of the two has no mesh";
-        const MeshData& full = i_Document.Meshes[i_Node.Mesh].Data;
-        const MeshData& light = i_Document.Meshes[lighter.Mesh].Data;
-        if (full.BoneNames.empty() || light.BoneNames != full.BoneNames || light.BindPoses != full.BindPoses)
-            return "they aren't skins with the same bones";
-        if (light.Submeshes.size() != full.Submeshes.size())
-            return "they have different numbers of submeshes";
-        return {};
     }
 
     /// The roots of the scene that is drawn. Nodes in no scene are not drawn, as the format intends: a lighter version
@@ -305,7 +232,8 @@ private:
             if (TriangleCount(primitive.mode, 3) == 0)
             {
                 o_Warnings.push_back(fmt::format("{} has {}, which are left out: only triangles are drawn",
-                                                 Label("meshes", "mesh", mesh.Name, i_Mesh), ModeName(primitive.mode)));
+                                                 GltfLabel("meshes", "mesh", mesh.Name, i_Mesh),
+                                                 ModeName(primitive.mode)));
                 continue;
             }
             require(primitive.material == -1 || Has(m_Model.materials, primitive.material),
@@ -344,11 +272,15 @@ private:
         {
             o_Values.resize(i_FirstVertex, i_Filler);
             const std::string part = fmt::format("{}.attributes.{}", i_Part, i_Name);
+            // Lengths are compared before an attribute is read, so that a long one costs nothing.
+            const size_t vertices = i_Mesh.Positions.size() - i_FirstVertex;
+            if (std::string_view(i_Name) != "POSITION" && Has(m_Model.accessors, found->second) &&
+                !require(m_Model.accessors[found->second].count == vertices,
+                         fmt::format("{} has {} elements, and its POSITION {}", part,
+                                     m_Model.accessors[found->second].count, vertices)))
+                return;
             for (const Vector4& element : read(found->second, part))
                 o_Values.push_back(i_Convert(element));
-            require(o_Values.size() == i_Mesh.Positions.size(),
-                    fmt::format("{} has {} elements, and its POSITION {}", part, o_Values.size() - i_FirstVertex,
-                                i_Mesh.Positions.size() - i_FirstVertex));
         }
         else if (!o_Values.empty())
             o_Values.resize(i_Mesh.Positions.size(), i_Filler);
@@ -456,7 +388,7 @@ private:
         if (std::ranges::find(i_Animation.channels, "weights", &tinygltf::AnimationChannel::target_path) !=
             i_Animation.channels.end())
             o_Warnings.push_back(fmt::format("{} moves morph targets (shape keys), which aren't played",
-                                             Label("animations", "animation", i_Animation.name, i_Index)));
+                                             GltfLabel("animations", "animation", i_Animation.name, i_Index)));
         return animation;
     }
 
@@ -501,112 +433,6 @@ private:
     size_t m_Keys = 0;
 };
 
-/// Gives the library the files that a document names, only through the neighbour, and never a picture's, since
-/// pictures are not decoded.
-struct Neighbours
-{
-    static tinygltf::FsCallbacks Callbacks(Neighbours& io_Self)
-    {
-        return {.FileExists = [](const std::string&, void*) { return true; },
-                .ExpandFilePath = [](const std::string& i_Path, void*) { return i_Path; },
-                .ReadWholeFile = [](std::vector<unsigned char>* o_Bytes, std::string*, const std::string& i_Name,
-                                    void* i_Self) { return static_cast<Neighbours*>(i_Self)->read(i_Name, *o_Bytes); },
-                .WriteWholeFile = nullptr,
-                .user_data = &io_Self};
-    }
-
-    bool read(std::string_view i_Name, std::vector<unsigned char>& o_Bytes)
-    {
-        constexpr std::string_view Pictures[] = {".png", ".jpg", ".jpeg", ".webp", ".ktx2"};
-        std::string lower(i_Name);
-        std::ranges::transform(lower, lower.begin(),
-                               [](unsigned char i_Each) { return static_cast<char>(std::tolower(i_Each)); });
-        if (std::ranges::any_of(Pictures, [&](std::string_view i_Suffix) { return lower.ends_with(i_Suffix); }))
-        {
-            o_Bytes.assign(1, 0);
-            return true;
-        }
-        std::optional<std::string> bytes;
-        std::string problem;
-        if (i_Name.starts_with("data:"))
-            problem = "a buffer's data URI is of no known kind: only base64 data can be embedded";
-        else if (!Neighbour)
-            problem = fmt::format("it names another file, \"{}\", and can only be read alone", i_Name);
-        else if (!(bytes = Neighbour(i_Name)))
-            problem = fmt::format("it names \"{}\", which isn't beside it", i_Name);
-        if (Problem.empty())
-            Problem = std::move(problem);
-        if (!bytes)
-            return false;
-        o_Bytes.assign(bytes->begin(), bytes->end());
-        return true;
-    }
-
-    const GltfNeighbour& Neighbour;
-    std::string Problem; ///< The first file that couldn't be given.
-};
-
-/// A required extension that changes how meshes are stored, which this reader doesn't know.
-std::optional<std::string> UnknownStorage(const tinygltf::Model& i_Model)
-{
-    constexpr std::string_view Compressions[] = {"KHR_draco_mesh_compression", "EXT_meshopt_compression"};
-    for (const std::string& extension : i_Model.extensionsRequired)
-        if (std::ranges::find(Compressions, extension) != std::end(Compressions))
-            return fmt::format("its meshes are compressed ({}), which isn't read here: export them uncompressed",
-                               extension);
-    return std::nullopt;
-}
-
-bool Parse(std::string_view i_Bytes, std::string_view i_Json, Neighbours& io_Neighbours, tinygltf::Model& o_Model,
-           std::string& o_Problem)
-{
-    // Pictures are not decoded, and other files are read only through the neighbour.
-    tinygltf::TinyGLTF parser;
-    parser.SetImageLoader([](auto...) { return true; }, nullptr);
-    parser.SetFsCallbacks(Neighbours::Callbacks(io_Neighbours));
-    const auto* bytes = reinterpret_cast<const unsigned char*>(i_Bytes.data());
-    try
-    {
-        std::string warning;
-        if (!IsGltfBinary(i_Bytes))
-            return parser.LoadASCIIFromString(&o_Model, &o_Problem, &warning, i_Json.data(),
-                                              static_cast<unsigned>(i_Json.size()), "");
-        return parser.LoadBinaryFromMemory(&o_Model, &o_Problem, &warning, bytes,
-                                           static_cast<unsigned>(i_Bytes.size()));
-    }
-    catch (const std::exception&) // As for a buffer of no length.
-    {
-        return false;
-    }
-}
-
-/// The first line of the library's complaint, in this reader's words where it has them.
-std::string Complaint(const std::string& i_Library, const Neighbours& i_Neighbours, const tinygltf::Model& i_Model)
-{
-    if (std::optional<std::string> storage = UnknownStorage(i_Model))
-        return *storage;
-    // Pictures that can't be read only warn, so the neighbour's problem counts only when a buffer failed.
-    if (!i_Neighbours.Problem.empty() && i_Library.starts_with("File read error"))
-        return i_Neighbours.Problem;
-    if (i_Library.starts_with("Failed to decode 'uri'"))
-        return "a buffer's data URI is damaged, or not as long as the buffer";
-    if (i_Library.starts_with("File size mismatch"))
-        return "a buffer's file is not as long as the buffer";
-    if (i_Library.starts_with("Invalid `byteLength'"))
-        return "its buffer is longer than its BIN chunk";
-    if (i_Library.starts_with("Invalid binary data in `Buffer'"))
-        return "a buffer names no file, and it has no BIN chunk to hold it";
-    if (i_Library.starts_with("primitive indices accessor out of bounds"))
-        return "a mesh's indices name an accessor that is missing";
-    if (i_Library.find("] invalid bufferView") != std::string::npos)
-        return fmt::format("{}, the indices of a mesh, has no buffer view: indices are read from a buffer",
-                           i_Library.substr(0, i_Library.find(']') + 1));
-    // The JSON reader's own words begin with the name of its exception.
-    const std::string line = i_Library.substr(0, i_Library.find('\n'));
-    if (line.starts_with("[json.exception."))
-        return "its JSON is damaged: " + line.substr(line.find("] ") + 2);
-    return line.empty() ? "not a glTF file" : line;
-}
 }
 
 std::optional<GltfDocument> GltfDocument::Read(std::string_view i_Bytes, std::string& o_Problem,
@@ -619,12 +445,8 @@ std::optional<GltfDocument> GltfDocument::Read(std::string_view i_Bytes, std::st
     if (o_Problem = GltfOutlineProblem(*json); !o_Problem.empty())
         return std::nullopt;
     tinygltf::Model model;
-    Neighbours neighbours{i_Neighbour, {}};
-    if (!Parse(i_Bytes, *json, neighbours, model, o_Problem) || UnknownStorage(model))
-    {
-        o_Problem = Complaint(o_Problem, neighbours, model);
+    if (!ParseGltf(i_Bytes, *json, i_Neighbour, model, o_Problem))
         return std::nullopt;
-    }
     if (o_Problem = GltfContradiction(model); !o_Problem.empty())
         return std::nullopt;
     GltfDocument document = GltfConverter(model, o_Problem).Convert();

@@ -1,6 +1,7 @@
 #include "engine/render/model/GltfOutline.h"
 
 #include "engine/render/model/GltfDocument.h"
+#include "engine/render/model/GltfShapes.h"
 
 #include <fmt/format.h>
 
@@ -8,119 +9,6 @@
 
 namespace
 {
-enum class eKind
-{
-    Object,
-    List,
-    Whole, ///< A number without a fraction or an exponent, as the format's indices and counts are.
-    Number,
-    Text,
-    Bool,
-    Null
-};
-
-const char* KindName(eKind i_Kind)
-{
-    constexpr const char* Names[] = {"an object",     "a list", "a whole number", "a number", "a text",
-                                     "true or false", "null"};
-    return Names[static_cast<int>(i_Kind)];
-}
-
-/// The kind of a value that the game reads, by its path: "[]" stands for any item of a list, "*" for any key.
-struct Shape
-{
-    eKind Kind;
-    size_t Items = 0; ///< Of a list that must have so many; 0 for any number.
-};
-
-using Shapes = std::map<std::string, Shape, std::less<>>;
-
-const Shapes& ReadShapes()
-{
-    using enum eKind;
-    static const Shapes shapes = [] {
-        Shapes all{{"", {Object}},
-                   {"asset", {Object}},
-                   {"asset.version", {Text}},
-                   {"scene", {Whole}},
-                   {"scenes[].nodes", {List}},
-                   {"scenes[].nodes[]", {Whole}},
-                   {"extensionsRequired[]", {Text}},
-                   {"extensionsUsed[]", {Text}}};
-        // Each list of the file holds objects.
-        for (const char* list : {"scenes", "nodes", "meshes", "materials", "skins", "animations", "accessors",
-                                 "bufferViews", "buffers", "extensionsRequired", "extensionsUsed"})
-        {
-            all[list] = {List};
-            if (!std::string_view(list).starts_with("extensions"))
-                all[std::string(list) + "[]"] = {Object};
-        }
-        const auto add = [&](std::string_view i_Owner, std::initializer_list<std::pair<const char*, Shape>> i_Keys) {
-            for (const auto& [key, shape] : i_Keys)
-            {
-                const std::string path = fmt::format("{}.{}", i_Owner, key);
-                all[path] = shape;
-                if (shape.Items > 0)
-                    all[path + "[]"] = {Number};
-            }
-        };
-        add("nodes[]", {{"name", {Text}},
-                        {"children", {List}},
-                        {"mesh", {Whole}},
-                        {"skin", {Whole}},
-                        {"matrix", {List, 16}},
-                        {"translation", {List, 3}},
-                        {"rotation", {List, 4}},
-                        {"scale", {List, 3}}});
-        all["nodes[].children[]"] = {Whole};
-        add("meshes[]", {{"name", {Text}}, {"primitives", {List}}});
-        all["meshes[].primitives[]"] = {Object};
-        add("meshes[].primitives[]",
-            {{"attributes", {Object}}, {"indices", {Whole}}, {"material", {Whole}}, {"mode", {Whole}}});
-        all["meshes[].primitives[].attributes.*"] = {Whole};
-        add("materials[]",
-            {{"name", {Text}}, {"pbrMetallicRoughness", {Object}}, {"alphaMode", {Text}}, {"doubleSided", {Bool}}});
-        add("materials[].pbrMetallicRoughness", {{"baseColorFactor", {List, 4}}, {"baseColorTexture", {Object}}});
-        add("skins[]", {{"joints", {List}}, {"inverseBindMatrices", {Whole}}});
-        all["skins[].joints[]"] = {Whole};
-        add("animations[]", {{"name", {Text}}, {"channels", {List}}, {"samplers", {List}}});
-        all["animations[].channels[]"] = {Object};
-        all["animations[].samplers[]"] = {Object};
-        add("animations[].channels[]", {{"sampler", {Whole}}, {"target", {Object}}});
-        add("animations[].channels[].target", {{"node", {Whole}}, {"path", {Text}}});
-        add("animations[].samplers[]", {{"input", {Whole}}, {"output", {Whole}}, {"interpolation", {Text}}});
-        add("accessors[]", {{"bufferView", {Whole}},
-                            {"byteOffset", {Whole}},
-                            {"componentType", {Whole}},
-                            {"normalized", {Bool}},
-                            {"count", {Whole}},
-                            {"type", {Text}},
-                            {"sparse", {Object}}});
-        add("accessors[].sparse", {{"count", {Whole}}, {"indices", {Object}}, {"values", {Object}}});
-        add("accessors[].sparse.indices",
-            {{"bufferView", {Whole}}, {"byteOffset", {Whole}}, {"componentType", {Whole}}});
-        add("accessors[].sparse.values", {{"bufferView", {Whole}}, {"byteOffset", {Whole}}});
-        add("bufferViews[]",
-            {{"buffer", {Whole}}, {"byteOffset", {Whole}}, {"byteLength", {Whole}}, {"byteStride", {Whole}}});
-        add("buffers[]", {{"byteLength", {Whole}}, {"uri", {Text}}});
-        return all;
-    }();
-    return shapes;
-}
-
-const Shape* ShapeOf(std::string_view i_Pattern)
-{
-    const Shapes& shapes = ReadShapes();
-    if (const auto found = shapes.find(i_Pattern); found != shapes.end())
-        return &found->second;
-    // The only object whose keys are any names that the file gives.
-    constexpr std::string_view Attributes = "meshes[].primitives[].attributes.";
-    static const Shape* const attribute = &shapes.at(fmt::format("{}*", Attributes));
-    return i_Pattern.starts_with(Attributes) && i_Pattern.find_first_of(".[", Attributes.size()) == std::string::npos
-               ? attribute
-               : nullptr;
-}
-
 /// A recursive reader of the JSON's grammar that only counts and compares kinds; it stops at the first damage, or
 /// just past the deepest nesting allowed.
 class Outline
@@ -132,7 +20,7 @@ public:
             m_At = 3;
         std::string pattern;
         std::string path;
-        m_IsDamaged = !value(pattern, path, 0, ShapeOf(pattern), nullptr);
+        m_IsDamaged = !value(pattern, path, 0, GltfShapeOf(pattern), nullptr);
         skipSpace();
         m_IsDamaged = m_IsDamaged || m_At != m_Json.size();
     }
@@ -203,14 +91,14 @@ private:
     /// The value at the reader's place, under the path of its pattern ("meshes[].name") and its place
     /// ("meshes[2].name"), which are restored before it returns; of the shape that the pattern has, if any, and
     /// counted among the entries of its list if it is an object or a list.
-    bool value(std::string& io_Pattern, std::string& io_Path, int i_Depth, const Shape* i_Shape, size_t* io_Entries)
+    bool value(std::string& io_Pattern, std::string& io_Path, int i_Depth, const GltfShape* i_Shape, size_t* io_Entries)
     {
         skipSpace();
         if (m_At >= m_Json.size())
             return false;
         ++m_Values;
         const char first = m_Json[m_At];
-        eKind kind = eKind::Number;
+        eGltfKind kind = eGltfKind::Number;
         size_t items = 0;
         if (first == '{' || first == '[')
         {
@@ -222,14 +110,14 @@ private:
             if (io_Entries)
                 ++*io_Entries;
             ++m_At;
-            kind = first == '{' ? eKind::Object : eKind::List;
+            kind = first == '{' ? eGltfKind::Object : eGltfKind::List;
             if (!(first == '{' ? members(io_Pattern, io_Path, i_Depth) : list(io_Pattern, io_Path, i_Depth, items)))
                 return false;
         }
         else if (first == '"')
         {
             ++m_At;
-            kind = eKind::Text;
+            kind = eGltfKind::Text;
             std::string_view contents;
             if (!text(contents))
                 return false;
@@ -240,9 +128,9 @@ private:
             }
         }
         else if (literal("true") || literal("false"))
-            kind = eKind::Bool;
+            kind = eGltfKind::Bool;
         else if (literal("null"))
-            kind = eKind::Null;
+            kind = eGltfKind::Null;
         else
         {
             const size_t start = m_At;
@@ -251,8 +139,9 @@ private:
                 ++m_At;
             if (m_At == start)
                 return false;
-            kind = m_Json.substr(start, m_At - start).find_first_of(".eE") == std::string_view::npos ? eKind::Whole
-                                                                                                     : eKind::Number;
+            kind = m_Json.substr(start, m_At - start).find_first_of(".eE") == std::string_view::npos
+                       ? eGltfKind::Whole
+                       : eGltfKind::Number;
         }
         judge(i_Shape, io_Path, kind, items);
         return true;
@@ -286,7 +175,7 @@ private:
             return true;
         const size_t patternSize = io_Pattern.size();
         io_Pattern += "[]";
-        const Shape* shape = shapeOf(io_Pattern);
+        const GltfShape* shape = shapeOf(io_Pattern);
         size_t& entries = m_Entries[io_Pattern];
         bool isRead = true;
         do
@@ -301,23 +190,25 @@ private:
     }
 
     /// Only until the first value of the wrong shape is found.
-    const Shape* shapeOf(std::string_view i_Pattern) const
+    const GltfShape* shapeOf(std::string_view i_Pattern) const
     {
-        return m_Misshapen.empty() ? ShapeOf(i_Pattern) : nullptr;
+        return m_Misshapen.empty() ? GltfShapeOf(i_Pattern) : nullptr;
     }
 
     /// Keeps the first value that the game reads whose kind, or number of items, is not what the format says.
-    void judge(const Shape* shape, std::string_view i_Path, eKind i_Kind, size_t i_Items)
+    void judge(const GltfShape* i_Shape, std::string_view i_Path, eGltfKind i_Kind, size_t i_Items)
     {
-        if (!shape || !m_Misshapen.empty())
+        if (!i_Shape || !m_Misshapen.empty())
             return;
         const std::string_view part = i_Path.empty() ? "its JSON" : i_Path;
-        const bool isKind = i_Kind == shape->Kind || (i_Kind == eKind::Whole && shape->Kind == eKind::Number);
+        const bool isKind =
+            i_Kind == i_Shape->Kind || (i_Kind == eGltfKind::Whole && i_Shape->Kind == eGltfKind::Number);
         if (!isKind)
-            m_Misshapen = fmt::format("{} is {}, where {} belongs", part, KindName(i_Kind), KindName(shape->Kind));
-        else if (shape->Items > 0 && i_Items != shape->Items)
             m_Misshapen =
-                fmt::format("{} is a list of {}, where a list of {} numbers belongs", part, i_Items, shape->Items);
+                fmt::format("{} is {}, where {} belongs", part, GltfKindName(i_Kind), GltfKindName(i_Shape->Kind));
+        else if (i_Shape->Items > 0 && i_Items != i_Shape->Items)
+            m_Misshapen =
+                fmt::format("{} is a list of {}, where a list of {} numbers belongs", part, i_Items, i_Shape->Items);
     }
 
     std::string_view m_Json;
