@@ -64,6 +64,8 @@ std::vector<std::string> Models()
         for (HostileModel& model : models)
             seeds.push_back(std::move(model.Bytes));
     seeds.push_back(OrdinaryToolModel());
+    for (auto& [name, bytes] : AllowedModels())
+        seeds.push_back(std::move(bytes));
     return seeds;
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cstring>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -248,5 +249,30 @@ inline std::vector<HostileModel> ContradictoryModels()
          "its chunk 0 is of type \"JSOX\", where the \"JSON\" chunk belongs"},
         {"WrongLength", WithNumberAt(binary, 8, binary.size() - 4),
          fmt::format("its header says that it is {} bytes long, and it is {}", binary.size() - 4, binary.size())},
+    };
+}
+
+/// Models that the format allows, by name: the first accessor of `OrdinaryToolModel` as zeros whose elements 2 and 3
+/// a sparse accessor replaces with the square's top corners ("ZerosReplaced"), or replacing them with its bottom ones
+/// ("ValuesReplaced"); its mesh and node without names ("Unnamed"); and a node "Other" of a second scene, which is
+/// drawn by default ("SecondScene") or not ("FirstScene").
+inline std::map<std::string, std::string> AllowedModels()
+{
+    const std::string sparse =
+        R"(,"sparse":{"count":2,"indices":{"bufferView":0,"byteOffset":56,"componentType":5121},)"
+        R"("values":{"bufferView":0,"byteOffset":24}})";
+    const std::string accessor = R"({"bufferView":0,"componentType":5126,"count":4,"type":"VEC3")";
+    const std::string zeros = R"({"componentType":5126,"count":4,"type":"VEC3")";
+    const std::string scenes = R"({"scenes":[{"nodes":[0]},{"nodes":[2]}],)";
+    const std::pair<std::string_view, std::string_view> other = {R"({"name":"Hand"}])",
+                                                                 R"({"name":"Hand"},{"name":"Other"}])"};
+    return {
+        {"ZerosReplaced", OrdinaryToolModelWith({{accessor, zeros + sparse}})},
+        {"ValuesReplaced",
+         OrdinaryToolModelWith({{accessor, accessor + std::string(sparse).replace(sparse.find("24"), 2, "0")}})},
+        {"Unnamed", OrdinaryToolModelWith({{R"("name":"Quad","weights")", R"("weights")"},
+                                           {R"("name":"Quad","mesh":0)", R"("mesh":0)"}})},
+        {"FirstScene", OrdinaryToolModelWith({{"{", scenes}, other})},
+        {"SecondScene", OrdinaryToolModelWith({{"{", scenes + R"("scene":1,)"}, other})},
     };
 }

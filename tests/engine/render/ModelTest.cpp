@@ -224,70 +224,51 @@ TEST_F(ModelTest, AModelThatContradictsItselfIsRefusedNamingThePart)
 
 TEST_F(ModelTest, WhatTheFormatAllowsLoadsAsItSays)
 {
-    // The first accessor's elements 2 and 3 (bytes 2 and 3 of the strip) are the square's top corners.
-    const std::string sparse =
-        R"(,"sparse":{"count":2,"indices":{"bufferView":0,"byteOffset":56,"componentType":5121},)"
-        R"("values":{"bufferView":0,"byteOffset":24}})";
-    const std::string firstAccessor = R"({"bufferView":0,"componentType":5126,"count":4,"type":"VEC3")";
-    const std::string zeros = R"({"componentType":5126,"count":4,"type":"VEC3")";
+    const std::map<std::string, std::string> models = AllowedModels();
     const struct
     {
         const char* Name;
-        std::string Bytes;
         std::vector<Vector3> Corners; ///< Left-handed.
     } files[] = {
-        {"Plain", OrdinaryToolModel(), {Zero, {-1, 0, 0}, {0, 1, 0}, {-1, 1, 0}}},
-        {"ZerosReplaced",
-         OrdinaryToolModelWith({{firstAccessor, zeros + sparse}}),
-         {Zero, Zero, {0, 1, 0}, {-1, 1, 0}}},
-        {"ValuesReplaced",
-         OrdinaryToolModelWith(
-             {{firstAccessor, firstAccessor + std::string(sparse).replace(sparse.find("24"), 2, "0")}}),
-         {Zero, {-1, 0, 0}, Zero, {-1, 0, 0}}},
+        {"ZerosReplaced", {Zero, Zero, {0, 1, 0}, {-1, 1, 0}}},
+        {"ValuesReplaced", {Zero, {-1, 0, 0}, Zero, {-1, 0, 0}}},
+        {"Unnamed", {Zero, {-1, 0, 0}, {0, 1, 0}, {-1, 1, 0}}},
     };
-    for (const auto& [name, bytes, corners] : files)
+    for (const auto& [name, corners] : files)
     {
-        WriteContent(fmt::format("{}.gltf", name), bytes);
-        const Mesh* mesh = Resources::Load<Mesh>(fmt::format("{}.gltf", name));
+        const std::string file = fmt::format("{}.gltf", name);
+        WriteContent(file, models.at(name));
+        m_Log.clear();
+        const Mesh* mesh = Resources::Load<Mesh>(file);
         ASSERT_NE(mesh, nullptr) << name;
         // Each of its three primitives of triangles names the accessor.
         ASSERT_EQ(mesh->Vertices().size(), 12u) << name;
         EXPECT_THAT(std::vector(mesh->Vertices().begin(), mesh->Vertices().begin() + 4),
                     testing::ElementsAreArray(corners))
             << name;
+        // Without a name, a mesh is named by its place.
+        EXPECT_EQ(CountLogged(fmt::format("{}: {} has points, which are left out", file,
+                                          file == "Unnamed.gltf" ? "meshes[0]" : "mesh \"Quad\"")),
+                  1);
     }
     EXPECT_TRUE(TakeErrors().empty());
-
-    // Without a name, a mesh is named by its place.
-    WriteContent("Unnamed.gltf", OrdinaryToolModelWith({{R"("name":"Quad","weights")", R"("weights")"},
-                                                        {R"("name":"Quad","mesh":0)", R"("mesh":0)"}}));
-    m_Log.clear();
-    ASSERT_NE(Resources::Load<SceneObject>("Unnamed.gltf"), nullptr);
-    EXPECT_EQ(CountLogged("Unnamed.gltf: meshes[0] has points, which are left out"), 1);
 }
 
 TEST_F(ModelTest, OnlyTheDefaultSceneOrElseTheFirstIsDrawn)
 {
-    const std::string scenes = R"({"scenes":[{"nodes":[0]},{"nodes":[2]}],)";
-    const std::string nodes = R"({"name":"Hand"}])";
+    const std::map<std::string, std::string> models = AllowedModels();
     const struct
     {
         const char* Name;
-        std::string Bytes;
         const char* Drawn;
         const char* LeftOut;
-    } files[] = {
-        {"First", OrdinaryToolModelWith({{"{", scenes}, {nodes, R"({"name":"Hand"},{"name":"Other"}])"}}), "Hand",
-         "Other"},
-        {"Default",
-         OrdinaryToolModelWith({{"{", scenes + R"("scene":1,)"}, {nodes, R"({"name":"Hand"},{"name":"Other"}])"}}),
-         "Other", "Quad"},
-    };
-    for (const auto& [name, bytes, drawn, leftOut] : files)
+    } files[] = {{"FirstScene", "Hand", "Other"}, {"SecondScene", "Other", "Quad"}};
+    for (const auto& [name, drawn, leftOut] : files)
     {
-        WriteContent(fmt::format("{}.gltf", name), bytes);
+        const std::string file = fmt::format("{}.gltf", name);
+        WriteContent(file, models.at(name));
         m_Log.clear();
-        const SceneObject* model = Resources::Load<SceneObject>(fmt::format("{}.gltf", name));
+        const SceneObject* model = Resources::Load<SceneObject>(file);
         ASSERT_NE(model, nullptr) << name;
         EXPECT_NE(model->FindDescendant(drawn), nullptr) << name;
         EXPECT_EQ(model->FindDescendant(leftOut), nullptr) << name;
