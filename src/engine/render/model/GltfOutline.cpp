@@ -149,13 +149,17 @@ private:
 
     bool members(std::string& io_Pattern, std::string& io_Path, int i_Depth)
     {
+        const std::vector<std::string_view>* required = m_Misshapen.empty() ? GltfRequiredKeys(io_Pattern) : nullptr;
+        std::vector<bool> isGiven(required ? required->size() : 0);
         if (take('}'))
-            return true;
+            return judgeRequired(required, isGiven, io_Path);
         do
         {
             std::string_view key;
             if (!take('"') || !text(key) || !take(':'))
                 return false;
+            for (size_t i = 0; i < isGiven.size(); ++i)
+                isGiven[i] = isGiven[i] || (*required)[i] == key;
             const size_t patternSize = io_Pattern.size();
             const size_t pathSize = io_Path.size();
             for (std::string* each : {&io_Pattern, &io_Path})
@@ -166,7 +170,17 @@ private:
             if (!isRead)
                 return false;
         } while (take(','));
-        return take('}');
+        return take('}') && judgeRequired(required, isGiven, io_Path);
+    }
+
+    /// Keeps the first object that lacks a key that the format requires.
+    bool judgeRequired(const std::vector<std::string_view>* i_Required, const std::vector<bool>& i_IsGiven,
+                       std::string_view i_Path)
+    {
+        if (const auto missing = std::ranges::find(i_IsGiven, false); missing != i_IsGiven.end() && m_Misshapen.empty())
+            m_Misshapen = fmt::format("{} has no {}, which the format requires", i_Path.empty() ? "its JSON" : i_Path,
+                                      (*i_Required)[missing - i_IsGiven.begin()]);
+        return true;
     }
 
     bool list(std::string& io_Pattern, std::string& io_Path, int i_Depth, size_t& o_Items)

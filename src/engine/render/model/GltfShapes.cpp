@@ -104,3 +104,25 @@ const GltfShape* GltfShapeOf(std::string_view i_Pattern)
                ? attribute
                : nullptr;
 }
+
+const std::vector<std::string_view>* GltfRequiredKeys(std::string_view i_Pattern)
+{
+    static const std::map<std::string_view, std::vector<std::string_view>, std::less<>> required = {
+        {"asset", {"version"}},
+        {"meshes[]", {"primitives"}},
+        {"meshes[].primitives[]", {"attributes"}},
+        {"skins[]", {"joints"}},
+        {"animations[]", {"channels", "samplers"}},
+        {"animations[].channels[]", {"sampler", "target"}},
+        {"animations[].channels[].target", {"path"}},
+        {"animations[].samplers[]", {"input", "output"}},
+        {"accessors[]", {"componentType", "count", "type"}},
+        {"accessors[].sparse", {"count", "indices", "values"}},
+        {"accessors[].sparse.indices", {"bufferView", "componentType"}},
+        {"accessors[].sparse.values", {"bufferView"}},
+        {"bufferViews[]", {"buffer", "byteLength"}},
+        {"buffers[]", {"byteLength"}},
+    };
+    const auto found = required.find(i_Pattern);
+    return found == required.end() || found->second.empty() ? nullptr : &found->second;
+}

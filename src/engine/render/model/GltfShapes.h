@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 /// The kinds of a JSON value.
 enum class eGltfKind
@@ -28,3 +29,6 @@ struct GltfShape
 /// The shape that the format gives a value, by its path in the JSON with "[]" for any item of a list
 /// ("meshes[].primitives"); nothing for a value that the game doesn't read, such as an extra.
 const GltfShape* GltfShapeOf(std::string_view i_Pattern);
+
+/// The keys that the format requires of an object, by its path; nothing for an object without any.
+const std::vector<std::string_view>* GltfRequiredKeys(std::string_view i_Pattern);
