@@ -9,8 +9,20 @@
 
 namespace
 {
+bool IsSpace(char i_Each)
+{
+    return i_Each == ' ' || i_Each == '\n' || i_Each == '\r' || i_Each == '\t';
+}
+
+bool IsOfNumber(char i_Each)
+{
+    return (i_Each >= '0' && i_Each <= '9') || i_Each == '-' || i_Each == '+' || i_Each == '.' || i_Each == 'e' ||
+           i_Each == 'E';
+}
+
 /// A recursive reader of the JSON's grammar that only counts and compares kinds; it stops at the first damage, or
-/// just past the deepest nesting allowed.
+/// just past the deepest nesting allowed. Of the value that it is at, it keeps the pattern ("meshes[].name"), and the
+/// steps to it, from which its path ("meshes[2].name") is spelt only for a fault.
 class Outline
 {
 public:
@@ -18,9 +30,7 @@ public:
     {
         if (m_Json.starts_with("\xEF\xBB\xBF"))
             m_At = 3;
-        std::string pattern;
-        std::string path;
-        m_IsDamaged = !value(pattern, path, 0, GltfShapeOf(pattern), nullptr);
+        m_IsDamaged = !value(0, GltfShapeOf(m_Pattern), nullptr);
         skipSpace();
         m_IsDamaged = m_IsDamaged || m_At != m_Json.size();
     }
@@ -41,7 +51,7 @@ public:
         for (const auto& [pattern, count] : m_Entries)
             if (count > GltfDocument::MostEntries)
             {
-                const std::string_view list = std::string_view(pattern).substr(0, pattern.rfind("[]"));
+                const std::string_view list = std::string_view(pattern).substr(0, pattern.size() - 2);
                 return fmt::format("it has {} {}, more than the {} that a model may have", count,
                                    list.substr(list.rfind('.') + 1), GltfDocument::MostEntries);
             }
@@ -52,9 +62,17 @@ public:
     }
 
 private:
+    /// A key of an object, or an item of a list.
+    struct Step
+    {
+        std::string_view Key;
+        size_t Item = 0;
+        bool IsItem = false;
+    };
+
     void skipSpace()
     {
-        while (m_At < m_Json.size() && std::string_view(" \t\r\n").find(m_Json[m_At]) != std::string_view::npos)
+        while (m_At < m_Json.size() && IsSpace(m_Json[m_At]))
             ++m_At;
     }
 
@@ -88,10 +106,9 @@ private:
         return true;
     }
 
-    /// The value at the reader's place, under the path of its pattern ("meshes[].name") and its place
-    /// ("meshes[2].name"), which are restored before it returns; of the shape that the pattern has, if any, and
-    /// counted among the entries of its list if it is an object or a list.
-    bool value(std::string& io_Pattern, std::string& io_Path, int i_Depth, const GltfShape* i_Shape, size_t* io_Entries)
+    /// The value at the reader's place, of the shape that its pattern has if the game reads it, and counted among
+    /// the entries of its list if it is an object or a list.
+    bool value(int i_Depth, const GltfShape* i_Shape, size_t* io_Entries)
     {
         skipSpace();
         if (m_At >= m_Json.size())
@@ -111,7 +128,7 @@ private:
                 ++*io_Entries;
             ++m_At;
             kind = first == '{' ? eGltfKind::Object : eGltfKind::List;
-            if (!(first == '{' ? members(io_Pattern, io_Path, i_Depth) : list(io_Pattern, io_Path, i_Depth, items)))
+            if (!(first == '{' ? members(i_Depth, i_Shape) : list(i_Depth, i_Shape, items)))
                 return false;
         }
         else if (first == '"')
@@ -121,7 +138,7 @@ private:
             std::string_view contents;
             if (!text(contents))
                 return false;
-            if (io_Pattern == "asset.version")
+            if (m_Pattern == "asset.version")
             {
                 m_HasVersion = true;
                 m_Version = contents;
@@ -134,8 +151,7 @@ private:
         else
         {
             const size_t start = m_At;
-            while (m_At < m_Json.size() &&
-                   std::string_view("+-0123456789.eE").find(m_Json[m_At]) != std::string_view::npos)
+            while (m_At < m_Json.size() && IsOfNumber(m_Json[m_At]))
                 ++m_At;
             if (m_At == start)
                 return false;
@@ -143,16 +159,17 @@ private:
                        ? eGltfKind::Whole
                        : eGltfKind::Number;
         }
-        judge(i_Shape, io_Path, kind, items);
+        judge(i_Shape, kind, items);
         return true;
     }
 
-    bool members(std::string& io_Pattern, std::string& io_Path, int i_Depth)
+    /// Of an object whose shape, if the game reads it, names the keys that it requires.
+    bool members(int i_Depth, const GltfShape* i_Shape)
     {
-        const std::vector<std::string_view>* required = m_Misshapen.empty() ? GltfRequiredKeys(io_Pattern) : nullptr;
+        const std::vector<std::string_view>* required = i_Shape ? &i_Shape->Required : nullptr;
         std::vector<bool> isGiven(required ? required->size() : 0);
         if (take('}'))
-            return judgeRequired(required, isGiven, io_Path);
+            return judgeRequired(required, isGiven);
         do
         {
             std::string_view key;
@@ -160,46 +177,36 @@ private:
                 return false;
             for (size_t i = 0; i < isGiven.size(); ++i)
                 isGiven[i] = isGiven[i] || (*required)[i] == key;
-            const size_t patternSize = io_Pattern.size();
-            const size_t pathSize = io_Path.size();
-            for (std::string* each : {&io_Pattern, &io_Path})
-                (each->empty() ? *each : each->append(".")).append(key);
-            const bool isRead = value(io_Pattern, io_Path, i_Depth + 1, shapeOf(io_Pattern), nullptr);
-            io_Pattern.resize(patternSize);
-            io_Path.resize(pathSize);
+            const size_t patternSize = m_Pattern.size();
+            (m_Pattern.empty() ? m_Pattern : m_Pattern.append(".")).append(key);
+            m_Steps.push_back({.Key = key});
+            // Nothing that the game reads lies inside a value that it doesn't.
+            const bool isRead = value(i_Depth + 1, i_Shape ? shapeOf(m_Pattern) : nullptr, nullptr);
+            m_Steps.pop_back();
+            m_Pattern.resize(patternSize);
             if (!isRead)
                 return false;
         } while (take(','));
-        return take('}') && judgeRequired(required, isGiven, io_Path);
+        return take('}') && judgeRequired(required, isGiven);
     }
 
-    /// Keeps the first object that lacks a key that the format requires.
-    bool judgeRequired(const std::vector<std::string_view>* i_Required, const std::vector<bool>& i_IsGiven,
-                       std::string_view i_Path)
-    {
-        if (const auto missing = std::ranges::find(i_IsGiven, false); missing != i_IsGiven.end() && m_Misshapen.empty())
-            m_Misshapen = fmt::format("{} has no {}, which the format requires", i_Path.empty() ? "its JSON" : i_Path,
-                                      (*i_Required)[missing - i_IsGiven.begin()]);
-        return true;
-    }
-
-    bool list(std::string& io_Pattern, std::string& io_Path, int i_Depth, size_t& o_Items)
+    bool list(int i_Depth, const GltfShape* i_Shape, size_t& o_Items)
     {
         if (take(']'))
             return true;
-        const size_t patternSize = io_Pattern.size();
-        io_Pattern += "[]";
-        const GltfShape* shape = shapeOf(io_Pattern);
-        size_t& entries = m_Entries[io_Pattern];
+        const size_t patternSize = m_Pattern.size();
+        m_Pattern += "[]";
+        const GltfShape* shape = i_Shape ? shapeOf(m_Pattern) : nullptr;
+        size_t& entries = m_Entries[m_Pattern];
+        m_Steps.push_back({.IsItem = true});
         bool isRead = true;
         do
         {
-            const size_t pathSize = io_Path.size();
-            fmt::format_to(std::back_inserter(io_Path), "[{}]", o_Items++);
-            isRead = value(io_Pattern, io_Path, i_Depth + 1, shape, &entries);
-            io_Path.resize(pathSize);
+            m_Steps.back().Item = o_Items++;
+            isRead = value(i_Depth + 1, shape, &entries);
         } while (isRead && take(','));
-        io_Pattern.resize(patternSize);
+        m_Steps.pop_back();
+        m_Pattern.resize(patternSize);
         return isRead && take(']');
     }
 
@@ -209,31 +216,52 @@ private:
         return m_Misshapen.empty() ? GltfShapeOf(i_Pattern) : nullptr;
     }
 
+    std::string path() const
+    {
+        std::string path;
+        for (const Step& step : m_Steps)
+            if (step.IsItem)
+                fmt::format_to(std::back_inserter(path), "[{}]", step.Item);
+            else
+                (path.empty() ? path : path.append(".")).append(step.Key);
+        return path.empty() ? "its JSON" : path;
+    }
+
     /// Keeps the first value that the game reads whose kind, or number of items, is not what the format says.
-    void judge(const GltfShape* i_Shape, std::string_view i_Path, eGltfKind i_Kind, size_t i_Items)
+    void judge(const GltfShape* i_Shape, eGltfKind i_Kind, size_t i_Items)
     {
         if (!i_Shape || !m_Misshapen.empty())
             return;
-        const std::string_view part = i_Path.empty() ? "its JSON" : i_Path;
         const bool isKind =
             i_Kind == i_Shape->Kind || (i_Kind == eGltfKind::Whole && i_Shape->Kind == eGltfKind::Number);
         if (!isKind)
             m_Misshapen =
-                fmt::format("{} is {}, where {} belongs", part, GltfKindName(i_Kind), GltfKindName(i_Shape->Kind));
+                fmt::format("{} is {}, where {} belongs", path(), GltfKindName(i_Kind), GltfKindName(i_Shape->Kind));
         else if (i_Shape->Items > 0 && i_Items != i_Shape->Items)
             m_Misshapen =
-                fmt::format("{} is a list of {}, where a list of {} numbers belongs", part, i_Items, i_Shape->Items);
+                fmt::format("{} is a list of {}, where a list of {} numbers belongs", path(), i_Items, i_Shape->Items);
+    }
+
+    /// Keeps the first object that lacks a key that the format requires.
+    bool judgeRequired(const std::vector<std::string_view>* i_Required, const std::vector<bool>& i_IsGiven)
+    {
+        if (const auto missing = std::ranges::find(i_IsGiven, false); missing != i_IsGiven.end() && m_Misshapen.empty())
+            m_Misshapen = fmt::format("{} has no {}, which the format requires", path(),
+                                      (*i_Required)[missing - i_IsGiven.begin()]);
+        return true;
     }
 
     std::string_view m_Json;
     size_t m_At = 0;
+    std::string m_Pattern;
+    std::vector<Step> m_Steps;
     bool m_IsDamaged = false;
     bool m_IsTooDeep = false;
     bool m_HasVersion = false;
     std::string m_Version;
     std::map<std::string, size_t> m_Entries; ///< The objects and lists that are items of lists, by pattern.
     size_t m_Values = 0;
-    std::string m_Misshapen; ///< The first value of the wrong kind.
+    std::string m_Misshapen; ///< The first value of the wrong shape.
 };
 }
 

@@ -2,12 +2,18 @@
 
 #include <fmt/format.h>
 
-#include <map>
 #include <string>
+#include <unordered_map>
 
 namespace
 {
-using Shapes = std::map<std::string, GltfShape, std::less<>>;
+struct TextHash
+{
+    using is_transparent = void;
+    size_t operator()(std::string_view i_Text) const { return std::hash<std::string_view>()(i_Text); }
+};
+
+using Shapes = std::unordered_map<std::string, GltfShape, TextHash, std::equal_to<>>;
 
 /// Every value that the converter reads, with its kind; "*" stands for any key.
 const Shapes& ReadShapes()
@@ -79,6 +85,25 @@ const Shapes& ReadShapes()
         add("bufferViews[]",
             {{"buffer", {Whole}}, {"byteOffset", {Whole}}, {"byteLength", {Whole}}, {"byteStride", {Whole}}});
         add("buffers[]", {{"byteLength", {Whole}}, {"uri", {Text}}});
+        // The keys that the format requires of an object.
+        const std::pair<const char*, std::vector<std::string_view>> required[] = {
+            {"asset", {"version"}},
+            {"meshes[]", {"primitives"}},
+            {"meshes[].primitives[]", {"attributes"}},
+            {"skins[]", {"joints"}},
+            {"animations[]", {"channels", "samplers"}},
+            {"animations[].channels[]", {"sampler", "target"}},
+            {"animations[].channels[].target", {"path"}},
+            {"animations[].samplers[]", {"input", "output"}},
+            {"accessors[]", {"componentType", "count", "type"}},
+            {"accessors[].sparse", {"count", "indices", "values"}},
+            {"accessors[].sparse.indices", {"bufferView", "componentType"}},
+            {"accessors[].sparse.values", {"bufferView"}},
+            {"bufferViews[]", {"buffer", "byteLength"}},
+            {"buffers[]", {"byteLength"}},
+        };
+        for (const auto& [object, keys] : required)
+            all.at(object).Required = keys;
         return all;
     }();
     return shapes;
@@ -103,26 +128,4 @@ const GltfShape* GltfShapeOf(std::string_view i_Pattern)
     return i_Pattern.starts_with(Attributes) && i_Pattern.find_first_of(".[", Attributes.size()) == std::string::npos
                ? attribute
                : nullptr;
-}
-
-const std::vector<std::string_view>* GltfRequiredKeys(std::string_view i_Pattern)
-{
-    static const std::map<std::string_view, std::vector<std::string_view>, std::less<>> required = {
-        {"asset", {"version"}},
-        {"meshes[]", {"primitives"}},
-        {"meshes[].primitives[]", {"attributes"}},
-        {"skins[]", {"joints"}},
-        {"animations[]", {"channels", "samplers"}},
-        {"animations[].channels[]", {"sampler", "target"}},
-        {"animations[].channels[].target", {"path"}},
-        {"animations[].samplers[]", {"input", "output"}},
-        {"accessors[]", {"componentType", "count", "type"}},
-        {"accessors[].sparse", {"count", "indices", "values"}},
-        {"accessors[].sparse.indices", {"bufferView", "componentType"}},
-        {"accessors[].sparse.values", {"bufferView"}},
-        {"bufferViews[]", {"buffer", "byteLength"}},
-        {"buffers[]", {"byteLength"}},
-    };
-    const auto found = required.find(i_Pattern);
-    return found == required.end() || found->second.empty() ? nullptr : &found->second;
 }

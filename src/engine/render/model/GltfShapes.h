@@ -24,11 +24,9 @@ struct GltfShape
 {
     eGltfKind Kind;
     size_t Items = 0; ///< Of a list that must have so many numbers; 0 for any number of items.
+    std::vector<std::string_view> Required = {}; ///< The keys that an object must have.
 };
 
 /// The shape that the format gives a value, by its path in the JSON with "[]" for any item of a list
-/// ("meshes[].primitives"); nothing for a value that the game doesn't read, such as an extra.
+/// ("meshes[].primitives"); nothing for a value that the game doesn't read, such as an extra, or any value inside one.
 const GltfShape* GltfShapeOf(std::string_view i_Pattern);
-
-/// The keys that the format requires of an object, by its path; nothing for an object without any.
-const std::vector<std::string_view>* GltfRequiredKeys(std::string_view i_Pattern);
