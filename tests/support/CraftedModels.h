@@ -230,6 +230,9 @@ inline std::vector<HostileModel> ContradictoryModels()
          "accessors[0] has no count, which the format requires"},
         {"NoPrimitives", OrdinaryToolModelWith({{R"("meshes":[)", R"("meshes":[{"name":"Empty"},)"}}),
          "meshes[0] has no primitives, which the format requires"},
+        {"UnknownPath", OrdinaryToolModelWith({{R"("path":"rotation")", R"("path":"spin")"}}),
+         "animations[1].channels[0].target.path is \"spin\", where translation or rotation or scale or weights "
+         "belongs"},
         {"SceneOfNone", OrdinaryToolModelWith({{R"({"asset")", R"({"scene":0,"asset")"}}),
          "its scene is scenes[0], and it has no scenes"},
         {"CornersCutShort",

@@ -99,10 +99,12 @@ public:
     }
 
 private:
-    bool require(bool i_Condition, std::string_view i_Problem)
+    /// Keeps the first problem, spelt only when there is one.
+    template <typename... Args>
+    bool require(bool i_Condition, fmt::format_string<Args...> i_Problem, Args&&... i_Args)
     {
         if (!i_Condition && m_Problem.empty())
-            m_Problem = i_Problem;
+            m_Problem = fmt::format(i_Problem, std::forward<Args>(i_Args)...);
         return i_Condition;
     }
 
@@ -110,18 +112,17 @@ private:
     template <typename Element = Vector4>
     std::vector<Element> read(int i_Accessor, std::string_view i_Part, const Element& i_Blank = Vector4(1.0f))
     {
-        if (!require(Has(m_Model.accessors, i_Accessor),
-                     fmt::format("{} names accessors[{}], which is missing", i_Part, i_Accessor)))
+        if (!require(Has(m_Model.accessors, i_Accessor), "{} names accessors[{}], which is missing", i_Part,
+                     i_Accessor))
             return {};
         const tinygltf::Accessor& accessor = m_Model.accessors[i_Accessor];
         const size_t parts = PartsOf(accessor);
-        if (!require(
-                parts * sizeof(float) <= sizeof(Element),
-                fmt::format("{} is accessors[{}], whose elements have more numbers than it takes", i_Part, i_Accessor)))
+        if (!require(parts * sizeof(float) <= sizeof(Element),
+                     "{} is accessors[{}], whose elements have more numbers than it takes", i_Part, i_Accessor))
             return {};
         const std::vector<float> numbers = ReadAccessor(m_Model, accessor);
         if (!require(std::ranges::all_of(numbers, [](float i_Number) { return std::isfinite(i_Number); }),
-                     fmt::format("accessors[{}] holds a number that isn't finite", i_Accessor)))
+                     "accessors[{}] holds a number that isn't finite", i_Accessor))
             return {};
         std::vector<Element> elements(accessor.count, i_Blank);
         for (size_t i = 0; i < elements.size(); ++i)
@@ -131,26 +132,26 @@ private:
 
     GltfNode convertNode(size_t i_Index)
     {
-        const tinygltf::Node& i_Node = m_Model.nodes[i_Index];
-        GltfNode node{.Name = i_Node.name, .Children = i_Node.children, .Mesh = i_Node.mesh};
-        require(node.Mesh == -1 || Has(m_Model.meshes, node.Mesh),
-                fmt::format("nodes[{}] names meshes[{}], which is missing", i_Index, node.Mesh));
-        if (i_Node.matrix.size() == 16)
+        const tinygltf::Node& source = m_Model.nodes[i_Index];
+        GltfNode node{.Name = source.name, .Children = source.children, .Mesh = source.mesh};
+        require(node.Mesh == -1 || Has(m_Model.meshes, node.Mesh), "nodes[{}] names meshes[{}], which is missing",
+                i_Index, node.Mesh);
+        if (source.matrix.size() == 16)
         {
             Vector3 skew;
             Vector4 perspective;
-            glm::decompose(Matrix4(glm::make_mat4(i_Node.matrix.data())), node.Scale, node.Rotation, node.Position,
+            glm::decompose(Matrix4(glm::make_mat4(source.matrix.data())), node.Scale, node.Rotation, node.Position,
                            skew, perspective);
         }
-        if (i_Node.translation.size() == 3)
-            node.Position = glm::make_vec3(i_Node.translation.data());
-        if (const std::vector<double>& parts = i_Node.rotation; parts.size() == 4)
+        if (source.translation.size() == 3)
+            node.Position = glm::make_vec3(source.translation.data());
+        if (const std::vector<double>& parts = source.rotation; parts.size() == 4)
             node.Rotation = glm::dquat(parts[3], parts[0], parts[1], parts[2]);
-        if (i_Node.scale.size() == 3)
-            node.Scale = glm::make_vec3(i_Node.scale.data());
-        ReadLighter(i_Node, node);
+        if (source.scale.size() == 3)
+            node.Scale = glm::make_vec3(source.scale.data());
+        ReadLighter(source, node);
         const glm::dvec3 sum = glm::dvec3(node.Position) + glm::dvec3(node.Scale) + double(glm::length(node.Rotation));
-        require(std::isfinite(glm::length(sum)), fmt::format("the pose of nodes[{}] isn't finite", i_Index));
+        require(std::isfinite(glm::length(sum)), "the pose of nodes[{}] isn't finite", i_Index);
         node.Position *= MirrorPoint;
         node.Rotation = Normalized(Quaternion(node.Rotation.w, node.Rotation.x, -node.Rotation.y, -node.Rotation.z));
         return node;
@@ -180,8 +181,7 @@ private:
             for (const int child : o_Nodes[parent].Children)
             {
                 if (!require(Has(o_Nodes, child) && child != parent && o_Nodes[child].Parent == -1,
-                             fmt::format("the nodes don't form a tree: nodes[{}] names nodes[{}] as a child", parent,
-                                         child)))
+                             "the nodes don't form a tree: nodes[{}] names nodes[{}] as a child", parent, child))
                     return;
                 o_Nodes[child].Parent = parent;
             }
@@ -199,12 +199,12 @@ private:
             }
             const int top = o_Nodes[path.empty() ? node : path.back()].Parent;
             if (!require(top == -1 || depths[top] != Visiting,
-                         fmt::format("the nodes don't form a tree: nodes[{}] is among its own ancestors", top)))
+                         "the nodes don't form a tree: nodes[{}] is among its own ancestors", top))
                 return;
             for (int depth = top == -1 ? 0 : depths[top] + 1; !path.empty(); path.pop_back())
                 depths[path.back()] = depth++;
-            if (!require(depths[node] < GltfDocument::MostNesting,
-                         fmt::format("its nodes are nested more than {} deep", GltfDocument::MostNesting)))
+            if (!require(depths[node] < GltfDocument::MostNesting, "its nodes are nested more than {} deep",
+                         GltfDocument::MostNesting))
                 return;
         }
     }
@@ -237,7 +237,7 @@ private:
                 continue;
             }
             require(primitive.material == -1 || Has(m_Model.materials, primitive.material),
-                    fmt::format("{} names materials[{}], which is missing", part, primitive.material));
+                    "{} names materials[{}], which is missing", part, primitive.material);
             mesh.Materials.push_back(primitive.material);
             appendPrimitive(primitive, part, mesh.Data);
         }
@@ -256,10 +256,10 @@ private:
         m_Vertices += vertices;
         m_Triangles +=
             TriangleCount(i_Primitive.mode, i_Primitive.indices == -1 ? vertices : count(i_Primitive.indices));
-        return require(m_Vertices <= GltfDocument::MostVertices,
-                       fmt::format("it has more than {} vertices", GltfDocument::MostVertices)) &&
-               require(m_Triangles <= GltfDocument::MostTriangles,
-                       fmt::format("it has more than {} triangles", GltfDocument::MostTriangles));
+        return require(m_Vertices <= GltfDocument::MostVertices, "it has more than {} vertices",
+                       GltfDocument::MostVertices) &&
+               require(m_Triangles <= GltfDocument::MostTriangles, "it has more than {} triangles",
+                       GltfDocument::MostTriangles);
     }
 
     /// Appends one vertex attribute, with the filler for the vertices of primitives that lack it.
@@ -275,9 +275,8 @@ private:
             // Lengths are compared before an attribute is read, so that a long one costs nothing.
             const size_t vertices = i_Mesh.Positions.size() - i_FirstVertex;
             if (std::string_view(i_Name) != "POSITION" && Has(m_Model.accessors, found->second) &&
-                !require(m_Model.accessors[found->second].count == vertices,
-                         fmt::format("{} has {} elements, and its POSITION {}", part,
-                                     m_Model.accessors[found->second].count, vertices)))
+                !require(m_Model.accessors[found->second].count == vertices, "{} has {} elements, and its POSITION {}",
+                         part, m_Model.accessors[found->second].count, vertices))
                 return;
             for (const Vector4& element : read(found->second, part))
                 o_Values.push_back(i_Convert(element));
@@ -288,7 +287,7 @@ private:
 
     void appendPrimitive(const tinygltf::Primitive& i_Primitive, const std::string& i_Part, MeshData& o_Mesh)
     {
-        if (!require(i_Primitive.attributes.contains("POSITION"), fmt::format("{} has no POSITION", i_Part)) ||
+        if (!require(i_Primitive.attributes.contains("POSITION"), "{} has no POSITION", i_Part) ||
             !withinBudget(i_Primitive))
             return;
         const size_t first = o_Mesh.Positions.size();
@@ -321,12 +320,12 @@ private:
         else
             for (const Vector4& index : read(i_Accessor, i_Part + ".indices"))
                 if (require(index.x >= 0.0f && index.x < static_cast<float>(vertexCount),
-                            fmt::format("{}.indices name vertex {}, and it has {}", i_Part, index.x, vertexCount)))
+                            "{}.indices name vertex {}, and it has {}", i_Part, index.x, vertexCount))
                     indices.push_back(i_FirstVertex + static_cast<uint32_t>(index.x));
         // A list's last triangle, or a strip or a fan of fewer than three corners, would be dropped in silence.
         require(i_Mode == TINYGLTF_MODE_TRIANGLES ? indices.size() % 3 == 0 : indices.size() >= 3,
-                fmt::format("{} has {} corners, which make no whole {}", i_Part, indices.size(),
-                            i_Mode == TINYGLTF_MODE_TRIANGLES ? "triangles" : "strip or fan"));
+                "{} has {} corners, which make no whole {}", i_Part, indices.size(),
+                i_Mode == TINYGLTF_MODE_TRIANGLES ? "triangles" : "strip or fan");
         indices = AsTriangleList(i_Mode, std::move(indices));
 
         const auto firstIndex = static_cast<uint32_t>(o_Mesh.Indices.size());
@@ -337,20 +336,19 @@ private:
 
     void attachSkin(int i_Node, int i_Mesh, MeshData& o_Mesh)
     {
-        const int i_Skin = m_Model.nodes[i_Node].skin;
-        if (!require(Has(m_Model.skins, i_Skin),
-                     fmt::format("nodes[{}] names skins[{}], which is missing", i_Node, i_Skin)))
+        const int index = m_Model.nodes[i_Node].skin;
+        if (!require(Has(m_Model.skins, index), "nodes[{}] names skins[{}], which is missing", i_Node, index))
             return;
-        const tinygltf::Skin& skin = m_Model.skins[i_Skin];
+        const tinygltf::Skin& skin = m_Model.skins[index];
         for (const int joint : skin.joints)
-            if (require(Has(m_Model.nodes, joint),
-                        fmt::format("skins[{}] names nodes[{}] as a bone, which is missing", i_Skin, joint)))
+            if (require(Has(m_Model.nodes, joint), "skins[{}] names nodes[{}] as a bone, which is missing", index,
+                        joint))
                 o_Mesh.BoneNames.push_back(m_Model.nodes[joint].name);
 
         o_Mesh.BindPoses =
             skin.inverseBindMatrices == -1
                 ? std::vector(skin.joints.size(), Matrix4(1.0f))
-                : read(skin.inverseBindMatrices, fmt::format("skins[{}].inverseBindMatrices", i_Skin), Matrix4(1.0f));
+                : read(skin.inverseBindMatrices, fmt::format("skins[{}].inverseBindMatrices", index), Matrix4(1.0f));
         const Matrix4 mirror = ComposeMatrix(Zero, Identity, MirrorPoint);
         for (Matrix4& pose : o_Mesh.BindPoses)
             pose = mirror * pose * mirror;
@@ -360,35 +358,35 @@ private:
         };
         require(o_Mesh.BindPoses.size() == skin.joints.size() && !o_Mesh.Joints.empty() && !o_Mesh.Weights.empty() &&
                     std::ranges::all_of(o_Mesh.Joints, namesBones),
-                fmt::format("skins[{}] doesn't match meshes[{}]: their bones, bind poses, joints and weights differ",
-                            i_Skin, i_Mesh));
+                "skins[{}] doesn't match meshes[{}]: their bones, bind poses, joints and weights differ", index,
+                i_Mesh);
     }
 
     GltfAnimation convertAnimation(size_t i_Index, std::vector<std::string>& o_Warnings)
     {
-        const tinygltf::Animation& i_Animation = m_Model.animations[i_Index];
-        GltfAnimation animation{.Name = i_Animation.name};
-        for (const std::string& key : i_Animation.extras.Keys())
+        const tinygltf::Animation& source = m_Model.animations[i_Index];
+        GltfAnimation animation{.Name = source.name};
+        for (const std::string& key : source.extras.Keys())
         {
-            const tinygltf::Value& value = i_Animation.extras.Get(key);
+            const tinygltf::Value& value = source.extras.Get(key);
             if (value.IsBool())
                 animation.Extras[key] = value.Get<bool>() ? 1.0f : 0.0f;
             else if (value.IsNumber())
                 animation.Extras[key] = static_cast<float>(value.GetNumberAsDouble());
         }
-        for (size_t i = 0; i < i_Animation.channels.size(); ++i)
+        for (size_t i = 0; i < source.channels.size(); ++i)
         {
-            const tinygltf::AnimationChannel& channel = i_Animation.channels[i];
+            const tinygltf::AnimationChannel& channel = source.channels[i];
             const std::string part = fmt::format("animations[{}].channels[{}]", i_Index, i);
             if (channel.target_path != "weights" &&
-                require(Has(i_Animation.samplers, channel.sampler) && Has(m_Model.nodes, channel.target_node),
-                        fmt::format("{} names a sampler or a node that is missing", part)))
-                animation.Channels.push_back(convertChannel(channel, part, i_Animation.samplers[channel.sampler]));
+                require(Has(source.samplers, channel.sampler) && Has(m_Model.nodes, channel.target_node),
+                        "{} names a sampler or a node that is missing", part))
+                animation.Channels.push_back(convertChannel(channel, part, source.samplers[channel.sampler]));
         }
-        if (std::ranges::find(i_Animation.channels, "weights", &tinygltf::AnimationChannel::target_path) !=
-            i_Animation.channels.end())
+        if (std::ranges::find(source.channels, "weights", &tinygltf::AnimationChannel::target_path) !=
+            source.channels.end())
             o_Warnings.push_back(fmt::format("{} moves morph targets (shape keys), which aren't played",
-                                             GltfLabel("animations", "animation", i_Animation.name, i_Index)));
+                                             GltfLabel("animations", "animation", source.name, i_Index)));
         return animation;
     }
 
@@ -397,8 +395,7 @@ private:
     {
         GltfChannel channel{.Node = i_Channel.target_node, .IsStepped = i_Keys.interpolation == "STEP"};
         m_Keys += Has(m_Model.accessors, i_Keys.input) ? m_Model.accessors[i_Keys.input].count : 0;
-        if (!require(m_Keys <= GltfDocument::MostKeys,
-                     fmt::format("it has more than {} animation keys", GltfDocument::MostKeys)))
+        if (!require(m_Keys <= GltfDocument::MostKeys, "it has more than {} animation keys", GltfDocument::MostKeys))
             return channel;
         Vector4 mirror(MirrorPoint, 0.0f);
         if (i_Channel.target_path == "rotation")
@@ -420,8 +417,7 @@ private:
         for (size_t i = step / 2; i < values.size(); i += step)
             channel.Values.push_back(values[i] * mirror);
         require(channel.Times.size() == channel.Values.size() && std::ranges::is_sorted(channel.Times),
-                fmt::format("{} has {} times and {} keys, or times that fall", i_Part, channel.Times.size(),
-                            channel.Values.size()));
+                "{} has {} times and {} keys, or times that fall", i_Part, channel.Times.size(), channel.Values.size());
         return channel;
     }
 

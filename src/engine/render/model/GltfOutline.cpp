@@ -4,6 +4,7 @@
 #include "engine/render/model/GltfShapes.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <map>
 
@@ -143,6 +144,10 @@ private:
                 m_HasVersion = true;
                 m_Version = contents;
             }
+            if (i_Shape && !i_Shape->Choices.empty() &&
+                std::ranges::find(i_Shape->Choices, contents) == i_Shape->Choices.end() && m_Misshapen.empty())
+                m_Misshapen = fmt::format("{} is \"{}\", where {} belongs", path(), contents,
+                                          fmt::join(i_Shape->Choices, " or "));
         }
         else if (literal("true") || literal("false"))
             kind = eGltfKind::Bool;

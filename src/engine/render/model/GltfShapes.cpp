@@ -104,6 +104,15 @@ const Shapes& ReadShapes()
         };
         for (const auto& [object, keys] : required)
             all.at(object).Required = keys;
+        // The texts that the format allows where it names a choice.
+        const std::pair<const char*, std::vector<std::string_view>> choices[] = {
+            {"materials[].alphaMode", {"OPAQUE", "MASK", "BLEND"}},
+            {"animations[].channels[].target.path", {"translation", "rotation", "scale", "weights"}},
+            {"animations[].samplers[].interpolation", {"LINEAR", "STEP", "CUBICSPLINE"}},
+            {"accessors[].type", {"SCALAR", "VEC2", "VEC3", "VEC4", "MAT2", "MAT3", "MAT4"}},
+        };
+        for (const auto& [text, allowed] : choices)
+            all.at(text).Choices = allowed;
         return all;
     }();
     return shapes;

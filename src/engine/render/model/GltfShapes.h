@@ -25,6 +25,7 @@ struct GltfShape
     eGltfKind Kind;
     size_t Items = 0; ///< Of a list that must have so many numbers; 0 for any number of items.
     std::vector<std::string_view> Required = {}; ///< The keys that an object must have.
+    std::vector<std::string_view> Choices = {};  ///< The texts that a text may be, if it names a choice.
 };
 
 /// The shape that the format gives a value, by its path in the JSON with "[]" for any item of a list
