@@ -247,6 +247,13 @@ inline std::vector<HostileModel> ContradictoryModels()
              {{R"("count":4,"type":"VEC3")", R"("count":4,"type":"VEC3","sparse":{"count":2,"indices":{"bufferView":0,)"
                                              R"("byteOffset":50,"componentType":5121},"values":{"bufferView":0}})"}}),
          "accessors[0].sparse.indices[1] is 2, where the indices rise"},
+        {"IndicesOfZeros", OrdinaryToolModelWith({{R"({"bufferView":0,"byteOffset":48,)", R"({"byteOffset":48,)"}}),
+         "accessors[1], the indices of a mesh, has no buffer view: indices are read from a buffer"},
+        {"LongBuffer",
+         GlbFile(fmt::format(R"({{"asset":{{"version":"2.0"}},"buffers":[{{"byteLength":{}}}]}})",
+                             OrdinaryToolBuffer().size() + 4),
+                 OrdinaryToolBuffer()),
+         "a buffer that names no file is longer than the BIN chunk that holds it"},
         {"StrayByte", stray, "1 byte follows its last chunk, too few for another chunk's 8-byte header"},
         {"BadMagic", "glTX" + binary.substr(4), "it begins with \"glTX\", where a .glb begins with \"glTF\""},
         {"LongJsonChunk", WithNumberAt(binary, 12, binary.size()),

@@ -98,16 +98,19 @@ std::string Complaint(const std::string& i_Library, const Neighbours& i_Neighbou
     if (i_Library.starts_with("Failed to decode 'uri'"))
         return "a buffer's data URI is damaged, or not as long as the buffer";
     if (i_Library.starts_with("File size mismatch"))
-        return "a buffer's file is not as long as the buffer";
+        return fmt::format("a buffer's file is not as long as the buffer says ({})",
+                           i_Library.substr(0, i_Library.find('\n')));
     if (i_Library.starts_with("Invalid `byteLength'"))
-        return "its buffer is longer than its BIN chunk";
+        return "a buffer that names no file is longer than the BIN chunk that holds it";
     if (i_Library.starts_with("Invalid binary data in `Buffer'"))
         return "a buffer names no file, and it has no BIN chunk to hold it";
     if (i_Library.starts_with("primitive indices accessor out of bounds"))
         return "a mesh's indices name an accessor that is missing";
-    if (i_Library.find("] invalid bufferView") != std::string::npos)
-        return fmt::format("{}, the indices of a mesh, has no buffer view: indices are read from a buffer",
-                           i_Library.substr(0, i_Library.find(']') + 1));
+    // "accessor[3] invalid bufferView", of a primitive's indices.
+    if (const size_t view = i_Library.find("] invalid bufferView");
+        i_Library.starts_with("accessor[") && view != std::string::npos)
+        return fmt::format("accessors[{}], the indices of a mesh, has no buffer view: indices are read from a buffer",
+                           i_Library.substr(9, view - 9));
     // The JSON reader's own words begin with the name of its exception.
     const std::string line = i_Library.substr(0, i_Library.find('\n'));
     if (line.starts_with("[json.exception."))
