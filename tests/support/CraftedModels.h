@@ -212,7 +212,10 @@ inline std::vector<HostileModel> ContradictoryModels()
     const std::string view = fmt::format(R"("byteLength":{}}}])", OrdinaryToolBuffer().size());
     return {
         {"LongView", OrdinaryToolModelWith({{view, R"("byteLength":150}])"}}),
-         "bufferViews[0] runs past the end of buffers[0]: it ends at byte 150, and the buffer holds 144"},
+         "bufferViews[0] runs past the end of buffers[0]: its 150 bytes from byte 0 don't fit in the buffer's 144"},
+        // Its end, 2^64 + 4, would overflow to 4.
+        {"EndlessView", OrdinaryToolModelWith({{view, R"("byteOffset":8,"byteLength":18446744073709551612}])"}}),
+         "bufferViews[0] runs past the end of buffers[0]: its 18446744073709551612 bytes from byte 8"},
         {"PastItsView", OrdinaryToolModelWith({{R"("count":4,"type":"VEC3")", R"("count":13,"type":"VEC3")"}}),
          "accessors[0] runs past the end of bufferViews[0]: its 13 elements from byte 0 don't fit in its 144"},
         {"NarrowStride", OrdinaryToolModelWith({{view, R"("byteLength":144,"byteStride":4}])"}}),

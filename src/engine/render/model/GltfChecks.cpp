@@ -10,15 +10,15 @@
 
 namespace
 {
-/// Where `i_Count` items of `i_Size` bytes, `i_Stride` apart from `i_Offset`, end; past `i_Room` when they don't fit.
-size_t End(size_t i_Offset, size_t i_Count, size_t i_Stride, size_t i_Size, size_t i_Room)
+/// Whether `i_Count` items of `i_Size` bytes, `i_Stride` apart from `i_Offset`, fit in `i_Room` bytes. Each number of
+/// the file may be as large as 2^64 - 1, so nothing is added that could overflow.
+bool Fits(size_t i_Offset, size_t i_Count, size_t i_Stride, size_t i_Size, size_t i_Room)
 {
     if (i_Count == 0)
-        return i_Offset;
-    // Each step is kept below the room, so that nothing overflows.
-    if (i_Offset > i_Room || (i_Stride != 0 && i_Count - 1 > (i_Room - i_Offset) / i_Stride))
-        return SIZE_MAX;
-    return i_Offset + (i_Count - 1) * i_Stride + i_Size;
+        return i_Offset <= i_Room;
+    if (i_Offset > i_Room || i_Size > i_Room - i_Offset)
+        return false;
+    return i_Stride == 0 || i_Count - 1 <= (i_Room - i_Offset - i_Size) / i_Stride;
 }
 
 std::string ViewProblem(const tinygltf::Model& i_Model, size_t i_View)
@@ -27,10 +27,10 @@ std::string ViewProblem(const tinygltf::Model& i_Model, size_t i_View)
     if (!Has(i_Model.buffers, view.buffer))
         return fmt::format("bufferViews[{}] names buffers[{}], which is missing", i_View, view.buffer);
     const size_t room = i_Model.buffers[view.buffer].data.size();
-    if (const size_t end = End(view.byteOffset, 1, 0, view.byteLength, room); end > room)
-        return fmt::format("bufferViews[{}] runs past the end of buffers[{}]: it ends at byte {}, and the buffer "
-                           "holds {}",
-                           i_View, view.buffer, view.byteOffset + view.byteLength, room);
+    if (!Fits(view.byteOffset, 1, 0, view.byteLength, room))
+        return fmt::format("bufferViews[{}] runs past the end of buffers[{}]: its {} bytes from byte {} don't fit in "
+                           "the buffer's {}",
+                           i_View, view.buffer, view.byteLength, view.byteOffset, room);
     return {};
 }
 
@@ -62,7 +62,7 @@ std::string SparseProblem(const tinygltf::Model& i_Model, size_t i_Index)
         if (!Has(i_Model.bufferViews, view))
             return fmt::format("{}.{} name bufferViews[{}], which is missing", part, name, view);
         const size_t room = i_Model.bufferViews[view].byteLength;
-        if (offset < 0 || End(offset, sparse.count, size, size, room) > room)
+        if (offset < 0 || !Fits(offset, sparse.count, size, size, room))
             return fmt::format("{}.{} run past the end of bufferViews[{}]: {} of {} bytes from byte {} don't fit in "
                                "its {}",
                                part, name, view, sparse.count, size, offset, room);
@@ -100,8 +100,7 @@ std::string AccessorProblem(const tinygltf::Model& i_Model, size_t i_Index)
             return fmt::format("bufferViews[{}] has a byteStride of {}, smaller than the {}-byte elements of {}",
                                accessor.bufferView, view.byteStride, size, part);
         const size_t stride = view.byteStride == 0 ? size : view.byteStride;
-        if (const size_t end = End(accessor.byteOffset, accessor.count, stride, size, view.byteLength);
-            end > view.byteLength)
+        if (!Fits(accessor.byteOffset, accessor.count, stride, size, view.byteLength))
             return fmt::format("{} runs past the end of bufferViews[{}]: its {} elements from byte {} don't fit in "
                                "its {}",
                                part, accessor.bufferView, accessor.count, accessor.byteOffset, view.byteLength);
