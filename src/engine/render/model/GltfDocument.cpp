@@ -15,7 +15,6 @@
 
 #include <fmt/format.h>
 
-#include <cstring>
 #include <numeric>
 
 namespace
