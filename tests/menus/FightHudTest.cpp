@@ -20,9 +20,22 @@ namespace
 class FightHudTest : public FightScreensTest
 {
 protected:
-    void hold(std::string_view i_Button)
+    void hold(std::string_view i_Button) { m_Game->Touch(1, eTouchPhase::Began, placeOf(i_Button)); }
+
+    void release(std::string_view i_Button) { m_Game->Touch(1, eTouchPhase::Ended, placeOf(i_Button)); }
+
+    static Vector2 placeOf(std::string_view i_Button)
     {
-        m_Game->Touch(1, eTouchPhase::Began, *UiProbe::TapPoint(*UiProbe::Find(i_Button)) / Screen::Size());
+        return *UiProbe::TapPoint(*UiProbe::Find(i_Button)) / Screen::Size();
+    }
+
+    /// How often the fighter went into its action in that many frames.
+    int countStarts(const std::function<bool()>& i_IsActing, int i_Frames)
+    {
+        int starts = 0;
+        for (bool wasActing = i_IsActing(); i_Frames-- > 0 && m_Game->Step();)
+            starts += !std::exchange(wasActing, i_IsActing()) && wasActing;
+        return starts;
     }
 
     static std::string_view action()
@@ -68,6 +81,39 @@ TEST_F(FightHudTest, KeysSteerAndPressTheButtons)
         Input::QueueKey(key, false);
         EXPECT_EQ(action(), state);
         play("wait 1.5");
+    }
+}
+
+TEST_F(FightHudTest, ATapOfAnyLengthActsOnceAndAHoldKeepsOnActing)
+{
+    const auto isIn = [](std::string_view i_State) { return [i_State] { return action() == i_State; }; };
+    const auto isSuperRunning = [] { return player()->GetSuperHandler().InUse(); };
+    struct Case
+    {
+        std::string_view Button;
+        std::function<bool()> IsActing;
+        int FramesHeld; ///< 0 for a press let go within its own frame.
+        int FewestStarts;
+        int MostStarts;
+    };
+    const std::vector<Case> cases{
+        {"Attack Button", isIn("Strike State"), 0, 1, 1},  {"Attack Button", isIn("Strike State"), 1, 1, 1},
+        {"Roll Button", isIn("Roll State"), 0, 1, 1},      {"Roll Button", isIn("Roll State"), 1, 1, 1},
+        {"Special Button", isSuperRunning, 0, 1, 1},       {"Special Button", isSuperRunning, 1, 1, 1},
+        {"Roll Button", isIn("Roll State"), 150, 2, 1000},
+    };
+    for (const Case& each : cases)
+    {
+        startFight();
+        player()->GetCombat()->GetSuper().SetCurrentValue(100.0f);
+        hold(each.Button);
+        int starts = countStarts(each.IsActing, each.FramesHeld);
+        release(each.Button);
+        starts += countStarts(each.IsActing, 240);
+        EXPECT_GE(starts, each.FewestStarts) << each.Button << " held for " << each.FramesHeld << " frames";
+        EXPECT_LE(starts, each.MostStarts) << each.Button << " held for " << each.FramesHeld << " frames";
+        Screen_Transition::GameReset();
+        play("wait 2");
     }
 }
 

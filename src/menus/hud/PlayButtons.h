@@ -18,14 +18,14 @@ protected:
     void onPressed() override;
 };
 
-/// Rolls again and again while it is held.
+/// Rolls once for a tap, and again and again while it is held.
 class RollButton : public TPlayInput
 {
 protected:
     void onHeld() override;
 };
 
-/// Shows the super meter, and starts the super as soon as it can while it is held.
+/// Shows the super meter, and starts the super on a tap, or as soon as it can while it is held.
 class SpecialButton : public TPlayInput
 {
 public:

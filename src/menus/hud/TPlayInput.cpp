@@ -26,6 +26,7 @@ void TPlayInput::SetRefs()
 void TPlayInput::OnPointerDown(const PointerEvent&)
 {
     m_IsPressed = true;
+    m_IsPressUnheld = true;
     HapticManager::Instance()->Haptic(HapticPreset::Selection);
     onPressed();
 }
@@ -39,6 +40,7 @@ void TPlayInput::OnPointerUp(const PointerEvent&)
 void TPlayInput::OnDisabled()
 {
     m_IsPressed = false;
+    m_IsPressUnheld = false;
     m_ScaleTween.Kill();
     if (m_Root)
         m_Root->GetTransform()->SetLocalScale(One);
@@ -46,7 +48,8 @@ void TPlayInput::OnDisabled()
 
 void TPlayInput::OnFrame()
 {
-    if (m_IsPressed)
+    // Touches come in before the frame hooks run, so a quick tap is already over here.
+    if (std::exchange(m_IsPressUnheld, false) || m_IsPressed)
         onHeld();
 }
 

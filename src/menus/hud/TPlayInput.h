@@ -31,7 +31,7 @@ protected:
     static PlayerLogic* Logic();
 
     virtual void onPressed() { scaleOut(); }
-    /// Once a frame.
+    /// Once a frame while held, and once for a press that was let go within its own frame.
     virtual void onHeld() {}
     virtual void onReleased() { scaleIn(); }
 
@@ -42,6 +42,7 @@ private:
 
     Handle<SceneObject> m_Root; ///< The part that swells.
     bool m_IsPressed = false;
+    bool m_IsPressUnheld = false; ///< Pressed since the last frame hook, which hasn't acted on it yet.
     Tween m_ScaleTween;
 };
 }
