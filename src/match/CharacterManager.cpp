@@ -125,11 +125,24 @@ bool CharacterManager::buildNext()
     if (m_BuiltCount >= m_AllCharacters.size())
         return false;
 
+    // The ones before it are built already, so that an opponent can be dressed apart from them.
+    const Skins::SkinConfig* playersSkin = nullptr;
+    std::vector<const Skins::SkinConfig*> othersSkins;
+    for (size_t i = 0; i < m_BuiltCount; ++i)
+    {
+        const TCharacter* built = m_AllCharacters[i];
+        const Characters::TBuildData* build = built ? built->BuildData() : nullptr;
+        if (build && built->IsPlayer())
+            playersSkin = build->GetSkinConfig();
+        else if (build)
+            othersSkins.push_back(build->GetSkinConfig());
+    }
+
     TCharacter* character = m_AllCharacters[m_BuiltCount++];
     if (character && character->IsPlayer())
         character->Build(std::make_shared<Characters::PlayerBuildData>());
     else if (character)
-        character->Build(Characters::AIBuildData::Create());
+        character->Build(Characters::AIBuildData::Create(playersSkin, othersSkins));
     return true;
 }
 

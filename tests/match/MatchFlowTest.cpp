@@ -1,9 +1,14 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/assets/ContentFile.h"
+#include "fighters/character/BuildData.h"
 #include "fighters/kernel/ICharacterKernel.h"
 #include "framework/settings/GameConfig.h"
 #include "framework/time/TimeManager.h"
+#include "loadout/configs/SkinVariableEditor.h"
+#include "loadout/managers/SkinShopManager.h"
 #include "match/records/FightManager.h"
+#include "match/records/LeaderboardDataEditor.h"
 #include "support/MatchTest.h"
 
 using namespace Ravix::Game;
@@ -136,6 +141,55 @@ TEST_F(MatchFlowTest, RecordsPayForTakeDownsAndNameOpponentsByLevel)
         GameManager::Instance()->SimulateResetGame();
         RunFor(3);
         EXPECT_FALSE(FightManager::Instance()->GetPlayerFightData());
+    }
+}
+
+TEST_F(MatchFlowTest, OpponentsAreDressedAndNamedApartFromThePlayerAndFromEachOther)
+{
+    // Two names for four fighters, one of them the player's own.
+    ContentFile file("test.json");
+    Codec<Datas::LeaderboardDataEditor>::Load(
+        *GameConfig::Instance()->GamePlay.Leaderboard,
+        DataReader(*Json::Parse(R"({"m_RandomNames": ["Quibbo", "Zuzzo"]})"), file));
+    StorageManager::Instance()->SetPlayerStoredName("Quibbo");
+    struct Case
+    {
+        int Level;
+        std::string_view PlayersSkin;
+        size_t SkinsAmongOpponents; ///< As many as the level's pool has besides the player's, up to one each.
+        std::vector<std::string> Names;
+    };
+    const std::vector<Case> cases{
+        {2, "Boxer", 1, {"Quibbo", "Training Bot", "Training Bot 2", "Training Bot 3"}},
+        {6, "Ninja", 2, {"Quibbo", "Zuzzo", "Quibbo 2", "Zuzzo 2"}},
+        {8, "Ninja", 3, {"Quibbo", "Zuzzo", "Quibbo 2", "Zuzzo 2"}},
+        {8, "Viking", 3, {"Quibbo", "Zuzzo", "Quibbo 2", "Zuzzo 2"}},
+    };
+    for (const Case& each : cases)
+    {
+        SetLevel(each.Level);
+        auto* skins = Shops::Skins::SkinShopManager::Instance();
+        skins->SelectSkin(skins->GetSkin(each.PlayersSkin));
+        StartMatch(Brawl);
+        const Skins::SkinConfig* playersSkin = GameConfig::Instance()->GamePlay.Skins->GetConfig(each.PlayersSkin);
+        ASSERT_EQ(Fighter(0)->BuildData()->GetSkinConfig(), playersSkin);
+
+        std::set<const Skins::SkinConfig*> opponentsSkins;
+        for (size_t i = 1; Fighter(i); ++i)
+            opponentsSkins.insert(Fighter(i)->BuildData()->GetSkinConfig());
+        EXPECT_EQ(opponentsSkins.size(), each.SkinsAmongOpponents) << "level " << each.Level;
+        EXPECT_EQ(opponentsSkins.count(playersSkin), each.Level == 2) << "level " << each.Level;
+
+        std::vector<std::string> names;
+        for (const Datas::CharacterFightData& record : FightManager::Instance()->GetFightData())
+            names.push_back(record.CharacterName);
+        std::ranges::sort(names);
+        std::vector<std::string> wanted = each.Names;
+        std::ranges::sort(wanted);
+        EXPECT_EQ(names, wanted) << "level " << each.Level;
+
+        GameManager::Instance()->SimulateResetGame();
+        RunFor(3);
     }
 }
 

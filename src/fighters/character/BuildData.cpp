@@ -70,11 +70,12 @@ WeaponBuild PreviewBuildData::DefaultWeapon() const
     return WeaponBuild::Create(Utils::ProjectUtils::BuildPreviewWeapon(), 0.0f);
 }
 
-std::shared_ptr<AIBuildData> AIBuildData::Create()
+std::shared_ptr<AIBuildData> AIBuildData::Create(const Skins::SkinConfig* i_PlayersSkin,
+                                                 std::span<const Skins::SkinConfig* const> i_OthersSkins)
 {
     const Datas::AIDataVariableEditor& ai = Datas::AIDataVariableEditor::Get();
     auto build = std::make_shared<AIBuildData>();
-    build->m_SkinConfig = ai.Skin.GetSkinConfig();
+    build->m_SkinConfig = ai.Skin.GetSkinConfig(i_PlayersSkin, i_OthersSkins);
     build->m_DefaultWeapon = WeaponBuild::Create(Utils::ProjectUtils::BuildAIWeapon(), 0.0f);
     build->m_SpecialWeapon = ai.Weapon.GetWeaponConfig();
     return build;

@@ -5,6 +5,7 @@
 #include "fighters/combat/resources/Health.h"
 
 #include <memory>
+#include <span>
 
 namespace Ravix::Game::Skins
 {
@@ -66,7 +67,9 @@ public:
 class AIBuildData final : public TBuildData
 {
 public:
-    static std::shared_ptr<AIBuildData> Create();
+    /// Prefers a skin that no fighter built before it wears.
+    static std::shared_ptr<AIBuildData> Create(const Skins::SkinConfig* i_PlayersSkin = nullptr,
+                                               std::span<const Skins::SkinConfig* const> i_OthersSkins = {});
 
     const Skins::SkinConfig* GetSkinConfig() const override { return m_SkinConfig; }
     const Weapons::WeaponConfig* SpecialWeapon() const override { return m_SpecialWeapon; }

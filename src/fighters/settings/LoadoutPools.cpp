@@ -29,14 +29,28 @@ const Pool* CurrentPool(const std::vector<Pool>& i_Pools)
     return nullptr;
 }
 
+/// The names of the current level's pool, or of the last pool when none serves it.
 template <class Pool>
-std::string DrawName(const std::vector<Pool>& i_Pools, Names Pool::*i_Names)
+Names PoolNames(const std::vector<Pool>& i_Pools, Names Pool::*i_Names)
 {
     if (i_Pools.empty())
         return {};
     const Pool* pool = CurrentPool(i_Pools);
-    const Names& names = (pool ? *pool : i_Pools.back()).*i_Names;
-    return names.empty() ? std::string() : names[Random::Index(names.size())];
+    return (pool ? *pool : i_Pools.back()).*i_Names;
+}
+
+std::string DrawName(const Names& i_Names)
+{
+    return i_Names.empty() ? std::string() : i_Names[Random::Index(i_Names.size())];
+}
+
+/// The names that pass the test, or all of them when none does.
+template <class Test>
+Names PreferWhere(Names i_Names, Test i_Test)
+{
+    Names passing;
+    std::ranges::copy_if(i_Names, std::back_inserter(passing), i_Test);
+    return passing.empty() ? i_Names : passing;
 }
 
 /// Overlapping pools are fine, since the first that serves a level wins; a level that none serves is not.
@@ -95,9 +109,10 @@ void AISkinData::Describe(Fields<AISkinData>& i_Fields)
         .Add("m_SkinPool", &AISkinData::m_SkinPool);
 }
 
-const Skins::SkinConfig* AISkinData::GetSkinConfig() const
+const Skins::SkinConfig* AISkinData::GetSkinConfig(const Skins::SkinConfig* i_PlayersSkin,
+                                                   std::span<const Skins::SkinConfig* const> i_OthersSkins) const
 {
-    return RavixSDK::GameConfig::Instance()->GamePlay.Skins->GetConfig(getSkinName());
+    return RavixSDK::GameConfig::Instance()->GamePlay.Skins->GetConfig(getSkinName(i_PlayersSkin, i_OthersSkins));
 }
 
 void AISkinData::Validate() const
@@ -105,9 +120,18 @@ void AISkinData::Validate() const
     ReportLevelsWithoutPool(m_SkinPool, "skin");
 }
 
-std::string AISkinData::getSkinName() const
+std::string AISkinData::getSkinName(const Skins::SkinConfig* i_PlayersSkin,
+                                    std::span<const Skins::SkinConfig* const> i_OthersSkins) const
 {
-    return DrawName(m_SkinPool, &SkinPoolData::Skins);
+    Skins::SkinVariableEditor& skins = *RavixSDK::GameConfig::Instance()->GamePlay.Skins;
+    const auto isPlayers = [&](const std::string& i_Name) {
+        return i_PlayersSkin && skins.GetConfig(i_Name) == i_PlayersSkin;
+    };
+    const auto isOthers = [&](const std::string& i_Name) {
+        return std::ranges::find(i_OthersSkins, skins.GetConfig(i_Name)) != i_OthersSkins.end();
+    };
+    const Names notThePlayers = PreferWhere(PoolNames(m_SkinPool, &SkinPoolData::Skins), std::not_fn(isPlayers));
+    return DrawName(PreferWhere(notThePlayers, std::not_fn(isOthers)));
 }
 
 void AIWeaponData::Describe(Fields<AIWeaponData>& i_Fields)
@@ -129,7 +153,7 @@ void AIWeaponData::Validate() const
 
 std::string AIWeaponData::getWeaponName() const
 {
-    return DrawName(m_WeaponPool, &WeaponPoolData::Weapons);
+    return DrawName(PoolNames(m_WeaponPool, &WeaponPoolData::Weapons));
 }
 
 void AIFightCardData::Describe(Fields<AIFightCardData>& i_Fields)

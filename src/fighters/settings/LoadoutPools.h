@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 
+#include <span>
 #include <vector>
 
 namespace Ravix::Game::Skins
@@ -51,13 +52,17 @@ class AISkinData
 public:
     static void Describe(Fields<AISkinData>& i_Fields);
 
-    /// A random skin of the current level's pool, or of the last pool when it has none. Null for an unknown name.
-    const Skins::SkinConfig* GetSkinConfig() const;
+    /// A random skin of the current level's pool, or of the last pool when it has none. Null for an unknown name. Of
+    /// the pool's skins it takes one that neither the player nor any other fighter wears, or else one that the player
+    /// doesn't, when there is such a skin, so that the opponents are told apart.
+    const Skins::SkinConfig* GetSkinConfig(const Skins::SkinConfig* i_PlayersSkin = nullptr,
+                                           std::span<const Skins::SkinConfig* const> i_OthersSkins = {}) const;
     /// Logs an error for each stretch of levels, from 1 on, that no pool serves.
     void Validate() const;
 
 private:
-    std::string getSkinName() const;
+    std::string getSkinName(const Skins::SkinConfig* i_PlayersSkin,
+                            std::span<const Skins::SkinConfig* const> i_OthersSkins) const;
 
     bool m_DebugSkin = false;
     std::string m_SkinsToDebug;

@@ -12,21 +12,35 @@ namespace
 {
 constexpr int LastTrainingLevel = 2;
 
-std::string NameFor(const Characters::TCharacter& i_Character)
+std::string NameFor(const Characters::TCharacter& i_Character, const std::vector<std::string>& i_Taken)
 {
     const RavixSDK::StorageManager* storage = RavixSDK::StorageManager::Instance();
     const LeaderboardDataEditor& names = *RavixSDK::GameConfig::Instance()->GamePlay.Leaderboard;
     if (i_Character.IsPlayer())
         return names.ShownName(storage->PlayerStoredName());
     if (storage->CurrentLevel() > LastTrainingLevel)
-        return names.GetRandomNames();
+        return names.GetRandomNames(i_Taken);
     return "Training Bot";
+}
+
+/// A name that another fighter has already gets the first number that sets it apart, as "Training Bot 2".
+std::string Unique(const std::string& i_Name, const std::vector<std::string>& i_Taken)
+{
+    const auto isTaken = [&i_Taken](const std::string& i_Each) {
+        return std::ranges::find(i_Taken, i_Each) != i_Taken.end();
+    };
+    if (i_Name.empty() || !isTaken(i_Name))
+        return i_Name;
+    for (size_t number = 2;; ++number)
+        if (std::string numbered = fmt::format("{} {}", i_Name, number); !isTaken(numbered))
+            return numbered;
 }
 }
 
-CharacterFightData CharacterFightData::Create(Characters::TCharacter& i_Character)
+CharacterFightData CharacterFightData::Create(Characters::TCharacter& i_Character,
+                                              const std::vector<std::string>& i_Taken)
 {
-    return {.Character = &i_Character, .CharacterName = NameFor(i_Character)};
+    return {.Character = &i_Character, .CharacterName = Unique(NameFor(i_Character, i_Taken), i_Taken)};
 }
 
 bool CharacterFightData::IsPlayer() const

@@ -3,6 +3,7 @@
 #include "engine/core/Handle.h"
 
 #include <string>
+#include <vector>
 
 namespace Ravix::Game::Characters
 {
@@ -22,7 +23,8 @@ struct CharacterFightData
     static constexpr int CoinsPerKnockOut = 150;
     static constexpr int Unranked = -1;
 
-    static CharacterFightData Create(Characters::TCharacter& i_Character);
+    /// Named apart from the fighters that already have records, whose names are given.
+    static CharacterFightData Create(Characters::TCharacter& i_Character, const std::vector<std::string>& i_Taken);
 
     int Money() const { return KnockOutCount * CoinsPerKnockOut; }
     /// False once the fighter is gone.

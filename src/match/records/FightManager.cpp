@@ -66,9 +66,10 @@ void FightManager::onGameReset()
 void FightManager::onAllCharactersSpawned(CharacterManager::CharacterList i_Characters)
 {
     m_FightData.clear();
+    std::vector<std::string> names;
     for (TCharacter* character : i_Characters)
         if (character)
-            m_FightData.push_back(CharacterFightData::Create(*character));
+            names.push_back(m_FightData.emplace_back(CharacterFightData::Create(*character, names)).CharacterName);
     m_RankCount = static_cast<int>(m_FightData.size());
 }
 

@@ -19,9 +19,14 @@ void LeaderboardDataEditor::Describe(Fields<LeaderboardDataEditor>& i_Fields)
         .Add("m_RandomNames", &LeaderboardDataEditor::m_RandomNames);
 }
 
-std::string LeaderboardDataEditor::GetRandomNames() const
+std::string LeaderboardDataEditor::GetRandomNames(const std::vector<std::string>& i_Taken) const
 {
-    return RavixSDK::RavixLinqExtensions::RandomOrDefault(m_RandomNames);
+    const auto isFree = [&i_Taken](const std::string& i_Name) {
+        return std::ranges::find(i_Taken, i_Name) == i_Taken.end();
+    };
+    const bool isAnyFree = std::ranges::any_of(m_RandomNames, isFree);
+    return RavixSDK::RavixLinqExtensions::RandomOrDefault(
+        m_RandomNames, [&](const std::string& i_Name) { return !isAnyFree || isFree(i_Name); });
 }
 
 std::string LeaderboardDataEditor::CleanName(std::string_view i_Typed) const

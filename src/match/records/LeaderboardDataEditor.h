@@ -23,8 +23,8 @@ public:
     std::string CleanName(std::string_view i_Typed) const;
     /// A stored name as it is shown, whatever the save holds: the default as it is, and any other as if typed.
     std::string ShownName(std::string_view i_Stored) const;
-    /// One name, drawn anew each time; empty when there are none.
-    std::string GetRandomNames() const;
+    /// One name, drawn anew each time, of those that aren't taken yet if there are such; empty when there are none.
+    std::string GetRandomNames(const std::vector<std::string>& i_Taken = {}) const;
 
 private:
     int m_MaxNameLength = 8;
