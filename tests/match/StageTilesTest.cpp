@@ -84,6 +84,16 @@ TEST_F(StageTiles, ALevelOpensAStageWhichIsBadgedUntilPlayed)
     EXPECT_FALSE(Shows(badge));
 }
 
+TEST_F(StageTiles, AnOpenStageNamesItsKindAsPlayersSpellIt)
+{
+    StartGame({{"HighScoreLevel", 4}});
+    std::map<std::string, std::string> kinds;
+    for (const StageData& stage : StageManager::Instance()->GetStages())
+        if (stage.IsUnlocked())
+            kinds[std::string(EnumName(stage.Type))] = Reads(PathIn(stage, "Unlocked/Picture/Top Text"));
+    EXPECT_EQ(kinds, (std::map<std::string, std::string>{{"Skirmash", "Skirmish"}, {"Versus", "Versus"}}));
+}
+
 TEST_F(StageTiles, MoreStagesThanTilesIsAnErrorButAllTilesAreFilled)
 {
     const std::string entry = R"({"Stage": "stages/Dojo.json", "Theme": "themes/Dojo.json"})";

@@ -12,6 +12,15 @@ namespace Ravix::Game::Levels::Stages
 {
 using Enums::eUnlockMethod;
 
+namespace
+{
+/// The kind of a stage in the player's words. The data keeps its own spelling of one of them.
+std::string_view TitleOf(eStageType i_Type)
+{
+    return i_Type == eStageType::Skirmash ? "Skirmish" : EnumName(i_Type);
+}
+}
+
 // The shops' tiles have modules of the same names.
 REGISTER_TYPE_AS(UnlockedModule, "StageUnlockedModule");
 REGISTER_TYPE_AS(LevelModule, "StageLevelModule");
@@ -25,7 +34,7 @@ void UnlockedModule::Initialize(StageData& i_Stage)
 
 std::string UnlockedModule::topText(const StageData& i_Stage) const
 {
-    return std::string(EnumName(i_Stage.Type));
+    return std::string(TitleOf(i_Stage.Type));
 }
 
 void LevelModule::Initialize(StageData& i_Stage)
