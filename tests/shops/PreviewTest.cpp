@@ -1,7 +1,12 @@
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/mesh/SkinnedMeshRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "fighters/combat/strike/Strike.h"
 #include "fighters/states/TCharacterStateMachine.h"
 #include "loadout/managers/DeckManager.h"
 #include "loadout/managers/FightCardShopManager.h"
+#include "loadout/previews/PreviewWeapon.h"
 #include "shops/preview/PreviewCharacter.h"
 #include "support/SavedGameTest.h"
 
@@ -51,6 +56,53 @@ TEST_F(FighterPreview, PlaysTheDecksComboWhileTheDeckIsOpen)
     DeckManager::Instance()->UpdateDeck();
     DeckManager::Instance()->CloseDeck();
     EXPECT_EQ(Watch(3.0f), "");
+}
+
+TEST_F(FighterPreview, TheStatsCardLeavesTheWeaponInViewOnEveryShapeOfScreen)
+{
+    StartGame({{"HighScoreLevel", 12}});
+    ASSERT_TRUE(Play("tap Weapon Slot\nwait 1"));
+    const auto* fighter = Scene::Find<Ravix::Game::Weapons::PreviewWeapon>();
+    const SceneObject* card = UiProbe::Find("Stats");
+    ASSERT_TRUE(fighter && card && Camera::Main());
+
+    // The share of the weapon's points that the card covers now. The weapon hangs on a bone, unskinned.
+    std::vector<Vector3> points;
+    const auto covered = [&] {
+        points.clear();
+        for (MeshRenderer* part : fighter->GetComponentsInChildren<MeshRenderer>())
+            if (!dynamic_cast<SkinnedMeshRenderer*>(part))
+                part->AppendWorldVertices(points);
+        const Rect under = RectTransform::Of(*card)->ScreenRect();
+        const auto isUnder = [&](const Vector3& i_Point) {
+            return under.Contains(Vector2(Camera::Main()->WorldToScreenPoint(i_Point)));
+        };
+        return Math::SafeDivide(float(std::ranges::count_if(points, isUnder)), float(points.size()));
+    };
+    struct Case
+    {
+        Vector2Int Size;
+        float MostWhileChanging; ///< As the hand swings from one weapon's pose to the next.
+    };
+    // At 9:16 the card can go no further from the fighter, and the swing passes under it; a glove's edge touches it.
+    for (const auto& [size, mostWhileChanging] : {Case{{540, 1260}, 0.0f}, {{540, 960}, 1.0f}, {{768, 1024}, 0.15f}})
+        for (const std::string_view tab : {"Good", "Rare", "Epic", "Mythic"})
+            for (const std::string_view tile : {"Tile 1", "Tile 2"})
+            {
+                Screen::SetSize(size);
+                ASSERT_TRUE(Play(fmt::format("tap {} Tab\nwait 0.3", tab)));
+                if (!UiProbe::Find(fmt::format("Grid/{}", tile)) || !Play(fmt::format("tap Grid/{}", tile)))
+                    continue;
+                float whileChanging = 0.0f;
+                float posed = 0.0f;
+                for (int frame = 0; frame < 120 && m_Game->Step(); ++frame)
+                {
+                    float& worst = frame < 60 ? whileChanging : posed;
+                    worst = std::max(worst, covered());
+                }
+                EXPECT_LE(whileChanging, mostWhileChanging) << size.x << "x" << size.y << ", " << tab << " " << tile;
+                EXPECT_LT(posed, 0.01f) << size.x << "x" << size.y << ", " << tab << " " << tile;
+            }
 }
 
 TEST_F(FighterPreview, LeavesNothingBehindHoweverSoonTheShopCloses)
