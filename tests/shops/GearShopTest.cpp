@@ -78,6 +78,22 @@ TEST_F(GearShop, ASkinIsBadgedWhenAffordableThenComparedBoughtAndKept)
     EXPECT_EQ(SkinShopManager::Instance()->SelectedSkin()->Name, "Boxer");
 }
 
+TEST_F(GearShop, TheEquippedBarShowsUnderATabOnlyIfItHoldsTheEquippedItem)
+{
+    StartGame({{"HighScoreLevel", 12}});
+    for (const std::string_view shop : {"Weapon Slot", "Skin Slot"})
+    {
+        ASSERT_TRUE(Play(fmt::format("tap {}\nwait 0.5", shop)));
+        for (const auto& [tab, isShown] :
+             {std::pair{"Rare", false}, {"Epic", false}, {"Good", true}, {"Mythic", false}})
+        {
+            ASSERT_TRUE(Play(fmt::format("tap {} Tab\nwait 0.3", tab)));
+            EXPECT_EQ(Shows("Action Button/In Use"), isShown) << shop << ", " << tab;
+            EXPECT_FALSE(Shows("Action Button/Root")) << shop << ", " << tab;
+        }
+    }
+}
+
 TEST_F(GearShop, TheNextFightUsesWhatWasEquipped)
 {
     StartGame({{"HighScoreLevel", 2}, {"Coin", 900}});

@@ -15,6 +15,7 @@ REGISTER_TYPE(FightShopInfoActionButton);
 
 void WeaponShopActionButton::OnEnabled()
 {
+    followTabs(true);
     WeaponShopManager::OnClickItem.Subscribe(this, &WeaponShopActionButton::onClickItem);
     WeaponShopManager::OnSelectItem.Subscribe(this, &WeaponShopActionButton::onClickItem);
     WeaponShopManager::OnUpdateItem.Subscribe(this, &WeaponShopActionButton::onUpdateItem);
@@ -23,6 +24,7 @@ void WeaponShopActionButton::OnEnabled()
 
 void WeaponShopActionButton::OnDisabled()
 {
+    followTabs(false);
     WeaponShopManager::OnClickItem.UnsubscribeAll(this);
     WeaponShopManager::OnSelectItem.UnsubscribeAll(this);
     WeaponShopManager::OnUpdateItem.UnsubscribeAll(this);
@@ -30,12 +32,14 @@ void WeaponShopActionButton::OnDisabled()
 
 void SkinShopActionButton::OnEnabled()
 {
+    followTabs(true);
     SkinShopManager::OnClickItem.Subscribe(this, &SkinShopActionButton::onClickItem);
     onClickItem(SkinShopManager::Instance()->SelectedSkin());
 }
 
 void SkinShopActionButton::OnDisabled()
 {
+    followTabs(false);
     SkinShopManager::OnClickItem.UnsubscribeAll(this);
 }
 

@@ -8,12 +8,14 @@
 #include "services/ads/AdsManager.h"
 #include "services/ads/RVButton.h"
 #include "shops/actions/ButtonModules.h"
+#include "shops/tabs/RarityTabs.h"
 
 namespace Ravix::Game::Shops::ActionButtons
 {
 void TShopActionButton::Describe(Fields<TShopActionButton>& i_Fields)
 {
     i_Fields.Add("m_Root", &TShopActionButton::m_Root)
+        .Add("m_InUse", &TShopActionButton::m_InUse)
         .Add("m_Button", &TShopActionButton::m_Button)
         .Add("m_RVButton", &TShopActionButton::m_RVButton)
         .Add("m_Modules", &TShopActionButton::m_Modules);
@@ -22,6 +24,7 @@ void TShopActionButton::Describe(Fields<TShopActionButton>& i_Fields)
 void TShopActionButton::SetRefs()
 {
     m_Root = RavixSDK::FindDeepChild<SceneObject>(GetTransform(), "Root");
+    m_InUse = RavixSDK::FindDeepChild<SceneObject>(GetTransform(), "In Use");
     m_Button = GetComponentInChildren<RavixSDK::BasicButton>();
     m_RVButton = GetComponentInChildren<RavixSDK::RVButton>(true);
     const auto modules = GetComponentsInChildren<TButtonModule>(true);
@@ -31,6 +34,21 @@ void TShopActionButton::SetRefs()
 void TShopActionButton::onClickItem(TItemData* i_ItemData)
 {
     m_ItemData = i_ItemData;
+    updateVisual();
+}
+
+void TShopActionButton::followTabs(bool i_IsFollowing)
+{
+    m_ShownRarity.reset();
+    if (i_IsFollowing)
+        TTabController::OnTabUpdate.Subscribe(this, &TShopActionButton::onTabUpdate);
+    else
+        TTabController::OnTabUpdate.Unsubscribe(this, &TShopActionButton::onTabUpdate);
+}
+
+void TShopActionButton::onTabUpdate(Enums::eItemRarity i_Rarity)
+{
+    m_ShownRarity = i_Rarity;
     updateVisual();
 }
 
@@ -90,8 +108,10 @@ void TShopActionButton::updateVisual()
 {
     if (!IsActiveAndEnabled())
         return;
-    const bool isShown = m_ItemData && !(m_ItemData->IsUnlocked() && isInUse(*m_ItemData));
+    const bool isUsed = m_ItemData && m_ItemData->IsUnlocked() && isInUse(*m_ItemData);
+    const bool isShown = m_ItemData && !isUsed;
     SetActive(m_Root, isShown);
+    SetActive(m_InUse, isUsed && (!m_ShownRarity || m_ItemData->ItemRarity == *m_ShownRarity));
     // The button forgets its click whenever it is hidden.
     if (isShown && m_Button)
         m_Button->Setup({this, &TShopActionButton::onButtonClick});
