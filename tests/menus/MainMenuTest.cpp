@@ -1,4 +1,5 @@
 #include "engine/host/Host.h"
+#include "engine/platform/Device.h"
 #include "engine/playtest/Playtest.h"
 #include "engine/render/texture/Bitmap.h"
 #include "engine/ui/RectTransform.h"
@@ -48,6 +49,30 @@ TEST_F(MainMenuTest, TheSettingsAreKeptAndPauseNothingInTheMenu)
     Relaunch();
     ASSERT_TRUE(Play("tap Settings Button\n wait 0.5\n expect store.IsMusicMuted 1\n tap Music Toggle\n expect "
                      "store.IsMusicMuted 0"));
+}
+
+TEST_F(MainMenuTest, ALinkThatNothingCanOpenShowsItsAddressInstead)
+{
+    struct Case
+    {
+        std::function<bool(const std::string&)> Opener;
+        std::string Note;
+    };
+    const std::string seen = "No browser could open it. Visit\nhttps://example.com/ravix/privacy";
+    const std::vector<Case> cases{{nullptr, seen},
+                                  {[](const std::string&) { return false; }, seen},
+                                  {[](const std::string&) { return true; }, ""}};
+    for (const Case& each : cases)
+    {
+        StartGame({{"HighScoreLevel", 1}});
+        Device::SetUrlOpener(each.Opener);
+        ASSERT_TRUE(Play("tap Settings Button\nwait 0.5"));
+        EXPECT_EQ(Reads("Screen_Settings/Canvas Group/Panel/Content/Link Note"), "");
+        ASSERT_TRUE(Play("tap Privacy Button"));
+        EXPECT_EQ(Reads("Screen_Settings/Canvas Group/Panel/Content/Link Note"), each.Note);
+        ASSERT_TRUE(Play("tap Close Button\nuntil closed Screen_Settings\ntap Settings Button\nwait 0.5"));
+        EXPECT_EQ(Reads("Screen_Settings/Canvas Group/Panel/Content/Link Note"), "") << "a new look at the screen";
+    }
 }
 
 TEST_F(MainMenuTest, WithoutASettingsScreenAVibrationButtonStandsIn)

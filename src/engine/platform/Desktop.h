@@ -10,6 +10,7 @@ std::string SystemName();
 /// Where the user's saved files belong; empty when there is no such place.
 std::string DataFolder(const std::string& i_Game);
 
-/// Hands the address to the system's browser or store, with no shell in between.
-void OpenUrl(const std::string& i_Url);
+/// Hands the address to the system's browser or store, with no shell in between. False when the system has no
+/// program to hand it to.
+bool OpenUrl(const std::string& i_Url);
 }

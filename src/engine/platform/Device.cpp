@@ -11,7 +11,8 @@ struct DeviceState
     std::string OperatingSystem = "Linux";
     bool IsOffline = false;
     std::vector<std::string> OpenedUrls;
-    std::function<void(const std::string&)> UrlOpener;
+    std::function<bool(const std::string&)> UrlOpener;
+    Event<const std::string&> UrlNotOpened;
 };
 
 WorldLocal<DeviceState> s_Device;
@@ -37,11 +38,13 @@ void Device::SetOffline(bool i_IsOffline)
     s_Device->IsOffline = i_IsOffline;
 }
 
-void Device::OpenUrl(const std::string& i_Url)
+bool Device::OpenUrl(const std::string& i_Url)
 {
     s_Device->OpenedUrls.push_back(i_Url);
-    if (s_Device->UrlOpener)
-        s_Device->UrlOpener(i_Url);
+    const bool isOpened = s_Device->UrlOpener && s_Device->UrlOpener(i_Url);
+    if (!isOpened)
+        s_Device->UrlNotOpened.Raise(i_Url);
+    return isOpened;
 }
 
 std::span<const std::string> Device::OpenedUrls()
@@ -49,7 +52,12 @@ std::span<const std::string> Device::OpenedUrls()
     return s_Device->OpenedUrls;
 }
 
-void Device::SetUrlOpener(std::function<void(const std::string&)> i_Opener)
+void Device::SetUrlOpener(std::function<bool(const std::string&)> i_Opener)
 {
     s_Device->UrlOpener = std::move(i_Opener);
+}
+
+Event<const std::string&>& Device::UrlNotOpened()
+{
+    return s_Device->UrlNotOpened;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Event.h"
+
 #include <functional>
 #include <span>
 #include <string>
@@ -15,8 +17,12 @@ void SetOperatingSystem(std::string i_Description);
 bool IsOffline();
 void SetOffline(bool i_IsOffline);
 
-/// Records the address and hands it to the host's opener, when there is one.
-void OpenUrl(const std::string& i_Url);
+/// Records the address and hands it to the host's opener, when there is one. False, and UrlNotOpened raised, when
+/// nothing could open it: no opener, or one that found no program to open it with.
+bool OpenUrl(const std::string& i_Url);
 std::span<const std::string> OpenedUrls();
-void SetUrlOpener(std::function<void(const std::string&)> i_Opener);
+/// The opener answers whether it could hand the address on.
+void SetUrlOpener(std::function<bool(const std::string&)> i_Opener);
+/// With each address that OpenUrl couldn't open, so that a screen can show it for the player to visit elsewhere.
+Event<const std::string&>& UrlNotOpened();
 }

@@ -47,6 +47,9 @@ TEST_F(ConsentFlow, OnlyTheFirstStartShowsTheWindowAndOnlyAcceptingClosesIt)
     Click("Privacy Button");
     RunFor(30.0f);
     EXPECT_THAT(Device::OpenedUrls(), ElementsAre(HasSubstr("terms"), HasSubstr("privacy")));
+    EXPECT_EQ(TextOf("GDPR Window/Canvas Group/Panel/Content/Link Note"),
+              "No browser could open it. Visit\n" + Settings().PrivacyLink)
+        << "where nothing opens links";
     EXPECT_FALSE(m_IsFinished || UserConsentManager::Instance()->GdprConsent());
     Click("Accept Button");
     Step(2);
