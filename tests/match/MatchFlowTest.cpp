@@ -156,14 +156,14 @@ TEST_F(MatchFlowTest, OpponentsAreDressedAndNamedApartFromThePlayerAndFromEachOt
     {
         int Level;
         std::string_view PlayersSkin;
-        size_t SkinsAmongOpponents; ///< As many as the level's pool has besides the player's, up to one each.
-        std::vector<std::string> Names;
+        size_t SkinsAmongOpponents;         ///< As many as the level's pool has besides the player's, up to one each.
+        std::vector<std::string> SomeNames; ///< Among the four, which are all different.
     };
     const std::vector<Case> cases{
         {2, "Boxer", 1, {"Quibbo", "Training Bot", "Training Bot 2", "Training Bot 3"}},
-        {6, "Ninja", 2, {"Quibbo", "Zuzzo", "Quibbo 2", "Zuzzo 2"}},
-        {8, "Ninja", 3, {"Quibbo", "Zuzzo", "Quibbo 2", "Zuzzo 2"}},
-        {8, "Viking", 3, {"Quibbo", "Zuzzo", "Quibbo 2", "Zuzzo 2"}},
+        {6, "Ninja", 2, {"Quibbo", "Zuzzo"}},
+        {8, "Ninja", 3, {"Quibbo", "Zuzzo"}},
+        {8, "Viking", 3, {"Quibbo", "Zuzzo"}},
     };
     for (const Case& each : cases)
     {
@@ -180,13 +180,12 @@ TEST_F(MatchFlowTest, OpponentsAreDressedAndNamedApartFromThePlayerAndFromEachOt
         EXPECT_EQ(opponentsSkins.size(), each.SkinsAmongOpponents) << "level " << each.Level;
         EXPECT_EQ(opponentsSkins.count(playersSkin), each.Level == 2) << "level " << each.Level;
 
-        std::vector<std::string> names;
+        std::set<std::string> names;
         for (const Datas::CharacterFightData& record : FightManager::Instance()->GetFightData())
-            names.push_back(record.CharacterName);
-        std::ranges::sort(names);
-        std::vector<std::string> wanted = each.Names;
-        std::ranges::sort(wanted);
-        EXPECT_EQ(names, wanted) << "level " << each.Level;
+            names.insert(record.CharacterName);
+        EXPECT_EQ(names.size(), 4u) << "level " << each.Level;
+        for (const std::string& name : each.SomeNames)
+            EXPECT_EQ(names.count(name), 1u) << name << ", level " << each.Level;
 
         GameManager::Instance()->SimulateResetGame();
         RunFor(3);

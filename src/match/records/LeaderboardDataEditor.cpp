@@ -1,7 +1,7 @@
 #include "match/records/LeaderboardDataEditor.h"
 
 #include "engine/core/data/Fields.h"
-#include "framework/collections/RavixLinqExtensions.h"
+#include "engine/core/math/Random.h"
 
 namespace Ravix::Game::Datas
 {
@@ -25,8 +25,16 @@ std::string LeaderboardDataEditor::GetRandomNames(const std::vector<std::string>
         return std::ranges::find(i_Taken, i_Name) == i_Taken.end();
     };
     const bool isAnyFree = std::ranges::any_of(m_RandomNames, isFree);
-    return RavixSDK::RavixLinqExtensions::RandomOrDefault(
-        m_RandomNames, [&](const std::string& i_Name) { return !isAnyFree || isFree(i_Name); });
+    // One roll for every name, taken or not, so that a draw with nothing taken is the draw that it always was.
+    std::string choice;
+    int count = 0;
+    for (const std::string& name : m_RandomNames)
+    {
+        const float roll = Random::Value();
+        if ((!isAnyFree || isFree(name)) && roll <= 1.0f / static_cast<float>(++count))
+            choice = name;
+    }
+    return choice;
 }
 
 std::string LeaderboardDataEditor::CleanName(std::string_view i_Typed) const
