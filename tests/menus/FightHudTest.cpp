@@ -91,27 +91,38 @@ TEST_F(FightHudTest, ATapOfAnyLengthActsOnceAndAHoldKeepsOnActing)
     struct Case
     {
         std::string_view Button;
+        std::optional<eKey> Key; ///< Pressed in place of the button that it stands for.
         std::function<bool()> IsActing;
         int FramesHeld; ///< 0 for a press let go within its own frame.
-        int FewestStarts;
-        int MostStarts;
+        int FewestStarts = 1;
+        int MostStarts = 1;
     };
     const std::vector<Case> cases{
-        {"Attack Button", isIn("Strike State"), 0, 1, 1},  {"Attack Button", isIn("Strike State"), 1, 1, 1},
-        {"Roll Button", isIn("Roll State"), 0, 1, 1},      {"Roll Button", isIn("Roll State"), 1, 1, 1},
-        {"Special Button", isSuperRunning, 0, 1, 1},       {"Special Button", isSuperRunning, 1, 1, 1},
-        {"Roll Button", isIn("Roll State"), 150, 2, 1000},
+        {"Attack Button", {}, isIn("Strike State"), 0},      {"Attack Button", {}, isIn("Strike State"), 1},
+        {"Roll Button", {}, isIn("Roll State"), 0},          {"Roll Button", {}, isIn("Roll State"), 1},
+        {"Special Button", {}, isSuperRunning, 0},           {"Special Button", {}, isSuperRunning, 1},
+        {"Attack Button", eKey::J, isIn("Strike State"), 0}, {"Roll Button", eKey::K, isIn("Roll State"), 0},
+        {"Special Button", eKey::L, isSuperRunning, 0},      {"Roll Button", {}, isIn("Roll State"), 150, 2, 1000},
     };
     for (const Case& each : cases)
     {
         startFight();
         player()->GetCombat()->GetSuper().SetCurrentValue(100.0f);
-        hold(each.Button);
+        const auto press = [&](bool i_IsDown) {
+            if (each.Key)
+                Input::QueueKey(*each.Key, i_IsDown);
+            else if (i_IsDown)
+                hold(each.Button);
+            else
+                release(each.Button);
+        };
+        press(true);
         int starts = countStarts(each.IsActing, each.FramesHeld);
-        release(each.Button);
+        press(false);
         starts += countStarts(each.IsActing, 240);
-        EXPECT_GE(starts, each.FewestStarts) << each.Button << " held for " << each.FramesHeld << " frames";
-        EXPECT_LE(starts, each.MostStarts) << each.Button << " held for " << each.FramesHeld << " frames";
+        const std::string by = each.Key ? fmt::format("key {}", EnumName(*each.Key)) : std::string(each.Button);
+        EXPECT_GE(starts, each.FewestStarts) << by << " held for " << each.FramesHeld << " frames";
+        EXPECT_LE(starts, each.MostStarts) << by << " held for " << each.FramesHeld << " frames";
         Screen_Transition::GameReset();
         play("wait 2");
     }
