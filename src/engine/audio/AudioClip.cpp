@@ -15,11 +15,25 @@ std::unique_ptr<Asset> ImportVorbis(ImportSource& i_Source)
 }
 }
 
+void PendingSound::Decode()
+{
+    std::call_once(Decoded, [this] {
+        Sound = SoundData::DecodeVorbis(std::exchange(File, std::string()));
+        m_IsDecoded.store(true, std::memory_order_release);
+    });
+}
+
 const std::shared_ptr<const SoundData>& AudioClip::Sound() const
 {
     if (!m_Sound)
     {
-        std::optional<SoundData> sound = SoundData::DecodeVorbis(std::exchange(m_File, std::string()));
+        std::optional<SoundData> sound;
+        if (m_Pending)
+        {
+            m_Pending->Decode();
+            sound = std::move(m_Pending->Sound);
+            m_Pending.reset();
+        }
         if (!sound)
             Log::Error("{}: not a whole Ogg Vorbis sound of one or two channels", Path());
         m_Sound = std::make_shared<const SoundData>(sound ? std::move(*sound) : SoundData());

@@ -1,18 +1,20 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/JobThreads.h"
 #include "engine/scene/World.h"
 
-/// Decodes the sounds of the files that have loaded, at the end of every frame but the first: the first frame is not
-/// held up, and the frames after the one that loaded a sound decode nothing when they play it.
+/// Decodes the sounds of the files that load, in the order they load, on two threads of its own, so that the frame that
+/// first plays a sound, such as the first frame with its music, seldom waits for it. At the end of each frame the clips
+/// take the sounds that are ready, so that a later frame that plays one allocates nothing.
 class SoundWarmer final : public System
 {
 public:
-    static void Add(const AudioClip& i_Clip) { World::Get<SoundWarmer>().m_Waiting.emplace_back(&i_Clip); }
+    static void Add(const AudioClip& i_Clip);
 
     void Run(ePhase i_Phase) override;
 
 private:
     std::vector<Handle<const AudioClip>> m_Waiting;
-    bool m_IsPastFirstFrame = false;
+    JobThreads m_Threads{2}; ///< Last, so that it ends first.
 };
