@@ -9,6 +9,13 @@ std::vector<Vector4>& PosedSkin::BeginPose()
     return m_BoneRows;
 }
 
+void PosedSkin::Reserve(const MeshData& i_Rest, size_t i_Bones)
+{
+    m_BoneRows.reserve(3 * i_Bones);
+    m_Positions.reserve(i_Rest.Positions.size());
+    m_Normals.reserve(i_Rest.Positions.size());
+}
+
 void PosedSkin::Bend(const MeshData& i_Rest)
 {
     if (m_IsBent)

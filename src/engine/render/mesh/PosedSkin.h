@@ -16,6 +16,8 @@ public:
 
     /// Forgets what was sent to the GPU, as when the skin's mesh changes.
     void Invalidate() { m_Buffers.Invalidate(); }
+    /// Makes room for a pose of this mesh by bones so many, so that the first pass that bends it allocates nothing.
+    void Reserve(const MeshData& i_Rest, size_t i_Bones);
 
     /// Bends the resting vertices into this pose, unless that is done.
     void Bend(const MeshData& i_Rest);

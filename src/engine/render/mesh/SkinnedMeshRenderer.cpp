@@ -81,6 +81,10 @@ void SkinnedMeshRenderer::bind()
     m_BoundBones.clear();
     for (const std::string& name : m_BoundMesh->Data().BoneNames)
         m_BoundBones.emplace_back(findBone(name));
+    // A skin that turns lighter or full again in a quiet frame then allocates nothing.
+    m_Skin.Reserve(m_BoundMesh->Data(), m_BoundBones.size());
+    if (const Mesh* lighter = m_BoundMesh->Lighter())
+        m_LighterSkin.Reserve(lighter->Data(), m_BoundBones.size());
 }
 
 Transform* SkinnedMeshRenderer::findBone(const std::string& i_Name) const
