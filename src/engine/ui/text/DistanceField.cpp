@@ -28,6 +28,12 @@ public:
 private:
     void applyToLine(float* o_Line, int i_Count, int i_Stride)
     {
+        // A line all inside or all outside, as in the margin round a glyph, stays as it is.
+        bool isEven = true;
+        for (int i = 1; i < i_Count && isEven; ++i)
+            isEven = o_Line[i * i_Stride] == o_Line[0];
+        if (isEven && (o_Line[0] == 0.0f || o_Line[0] == Far))
+            return;
         m_Samples[0] = o_Line[0];
         m_Roots[0] = 0;
         m_Starts[0] = -Far;
