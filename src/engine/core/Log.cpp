@@ -1,16 +1,20 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <mutex>
 #include <utility>
 
 namespace
 {
 Log::Sink s_Sink;
 int s_ErrorCount = 0;
+/// A thread opening the window may write while the content loads; a sink may write again.
+std::recursive_mutex s_Writing;
 }
 
 Log::Sink Log::SetSink(Sink i_Sink)
 {
+    const std::scoped_lock lock(s_Writing);
     return std::exchange(s_Sink, std::move(i_Sink));
 }
 
@@ -21,6 +25,7 @@ int Log::ErrorCount()
 
 void Log::Write(eLevel i_Level, std::string_view i_Text)
 {
+    const std::scoped_lock lock(s_Writing);
     if (i_Level == eLevel::Error)
         ++s_ErrorCount;
     if (s_Sink)

@@ -99,10 +99,9 @@ void RunUntilClosed(World& o_World, Window& o_Window)
 /// False, with the window closed again, when the game can't start; the recording ends once it has.
 bool StartAndPlay(const std::string& i_Title, HostOptions i_Options, ErrorRecorder& o_Errors)
 {
-    std::unique_ptr<Window> window = Window::Open(i_Title, i_Options.Size);
-    if (!window)
-        return false;
-    i_Options.Size = window->Size();
+    // The content loads while the window opens.
+    WindowOpening opening(i_Title, i_Options.Size);
+    i_Options.Size = opening.ScreenSize();
     if (i_Options.Locale.empty())
         i_Options.Locale = Locale::SystemCode();
     if (i_Options.World.DataFolder.empty())
@@ -111,13 +110,15 @@ bool StartAndPlay(const std::string& i_Title, HostOptions i_Options, ErrorRecord
         Log::Warning("There is no folder for saved progress, so none will be kept");
 
     Host host(i_Options);
-    GraphicsDevice& device = GraphicsDevice::Open(std::move(window));
-    World::Get<FrameDrawer>().Draw = [&device] { device.Present(); };
     Device::SetOperatingSystem(Desktop::SystemName());
     Device::SetUrlOpener(Desktop::OpenUrl);
-    AudioMixer::Get().OpenDevice();
-    if (!host.Start())
+    const bool isStarted = host.Start();
+    std::unique_ptr<Window> window = opening.Take();
+    if (!window || !isStarted)
         return false;
+    GraphicsDevice& device = GraphicsDevice::Open(std::move(window));
+    World::Get<FrameDrawer>().Draw = [&device] { device.Present(); };
+    AudioMixer::Get().OpenDevice();
     o_Errors.Stop();
     RunUntilClosed(host.GetWorld(), device.GetWindow());
     return true;

@@ -4,6 +4,10 @@
 
 #include <SDL.h>
 
+#ifdef __linux__
+#include <dlfcn.h>
+#endif
+
 namespace
 {
 constexpr Vector2Int SmallestSize{180, 320};
@@ -14,6 +18,53 @@ Vector2Int SizeThatFits()
     SDL_GetDisplayUsableBounds(0, &desktop);
     const int unit = std::min(desktop.h * 9 / 10 / 16, desktop.w / 9);
     return glm::max(Vector2Int(9, 16) * unit, SmallestSize);
+}
+
+#ifdef __linux__
+/// Xlib's XErrorEvent, whose header can't be included here: it names a type Window.
+struct RefusedRequest
+{
+    int Type;
+    void* Display;
+    unsigned long Resource;
+    unsigned long Serial;
+    unsigned char ErrorCode;
+    unsigned char RequestCode;
+    unsigned char MinorCode;
+};
+using RefusalHandler = int (*)(void*, RefusedRequest*);
+using ErrorText = int (*)(void*, int, char*, int);
+ErrorText s_ErrorText = nullptr;
+
+int LogRefusedRequest(void* i_Display, RefusedRequest* i_Request)
+{
+    std::array<char, 256> text{};
+    if (s_ErrorText)
+        s_ErrorText(i_Display, i_Request->ErrorCode, text.data(), static_cast<int>(text.size()));
+    Log::Warning("The X server refused a request ({}, request {}.{})", text.data(), i_Request->RequestCode,
+                 i_Request->MinorCode);
+    return 0;
+}
+#endif
+
+/// Xlib's own handler of a request that the X server refuses ends the program. Making a window through GLX with a
+/// driver that can't start sends such a request, so the game logs them instead, and tries another way or says why it
+/// can't draw. Xlib stays loaded, as SDL loads the same library.
+void KeepRefusedRequestsFromEndingTheProgram()
+{
+#ifdef __linux__
+    void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_GLOBAL);
+    if (!xlib)
+        return;
+    s_ErrorText = reinterpret_cast<ErrorText>(dlsym(xlib, "XGetErrorText"));
+    if (const auto setHandler = reinterpret_cast<RefusalHandler (*)(RefusalHandler)>(dlsym(xlib, "XSetErrorHandler")))
+        setHandler(LogRefusedRequest);
+#endif
+}
+
+void LogNoGl(const std::string& i_Why)
+{
+    Log::Error("Can't draw: OpenGL ES 3.0 is needed, from a graphics driver or from Mesa ({})", i_Why);
 }
 
 std::optional<eKey> ToKey(SDL_Scancode i_Code)
@@ -43,17 +94,30 @@ std::optional<eKey> ToKey(SDL_Scancode i_Code)
 }
 }
 
-std::unique_ptr<Window> Window::Open(const std::string& i_Title, std::optional<Vector2Int> i_Size)
+std::unique_ptr<Window> Window::Open(const std::string& i_Title, std::optional<Vector2Int> i_Size,
+                                     const std::function<void(Vector2Int)>& i_OnSize)
 {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // Through GLX, a machine without a driver ends the program inside Xlib, before it can say what is wrong.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    KeepRefusedRequestsFromEndingTheProgram();
+    // On X, GLX hands a software rasteriser's frames to the server through shared memory, where EGL sends them down the
+    // socket. SDL takes EGL itself where GLX can't make an OpenGL ES 3.0 context; a server without GLX is tried again.
+    constexpr uint32_t Flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     std::unique_ptr<Window> window(new Window);
-    if (!window->create(i_Title, i_Size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI))
-        return nullptr;
+    if (!window->create(i_Title, i_Size, Flags, i_OnSize))
+    {
+        const std::string error = SDL_GetError();
+        const bool isOnX = window->m_IsOnX;
+        window.reset();
+        if (!isOnX)
+            return LogNoGl(error), nullptr;
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+        window.reset(new Window);
+        if (!window->create(i_Title, i_Size, Flags))
+            return LogNoGl(error + "; through EGL: " + SDL_GetError()), nullptr;
+    }
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")
         Log::Warning("There is no display, so the game runs unseen");
     SDL_SetWindowMinimumSize(window->m_Window, SmallestSize.x, SmallestSize.y);
@@ -66,7 +130,10 @@ std::unique_ptr<Window> Window::OpenOffscreen()
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     std::unique_ptr<Window> window(new Window);
-    return window->create({}, SmallestSize, SDL_WINDOW_HIDDEN) ? std::move(window) : nullptr;
+    if (window->create({}, SmallestSize, SDL_WINDOW_HIDDEN))
+        return window;
+    LogNoGl(SDL_GetError());
+    return nullptr;
 }
 
 void Window::ShowError(const std::string& i_Title, const std::string& i_Text)
@@ -83,7 +150,8 @@ Window::~Window()
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool Window::create(const std::string& i_Title, std::optional<Vector2Int> i_Size, uint32_t i_Flags)
+bool Window::create(const std::string& i_Title, std::optional<Vector2Int> i_Size, uint32_t i_Flags,
+                    const std::function<void(Vector2Int)>& i_OnSize)
 {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
     {
@@ -93,14 +161,15 @@ bool Window::create(const std::string& i_Title, std::optional<Vector2Int> i_Size
         for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
             SDL_GL_SetAttribute(channel, 8);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        m_IsOnX = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
         const Vector2Int size = i_Size ? *i_Size : SizeThatFits();
+        if (i_OnSize)
+            i_OnSize(ScreenIn(size));
         m_Window = SDL_CreateWindow(i_Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                     SDL_WINDOW_OPENGL | i_Flags);
     }
     if (m_Window)
         m_Context = SDL_GL_CreateContext(m_Window);
-    if (!m_Context)
-        Log::Error("Can't draw: OpenGL ES 3.0 is needed, from a graphics driver or from Mesa ({})", SDL_GetError());
     return m_Context != nullptr;
 }
 
@@ -114,8 +183,54 @@ void Window::PumpEvents()
 
 Vector2Int Window::Size() const
 {
-    const Vector2Int whole = wholeSize();
-    return {std::min(whole.x, whole.y * 3 / 4), std::min(whole.y, whole.x * 21 / 9)};
+    return ScreenIn(wholeSize());
+}
+
+Vector2Int Window::ScreenIn(const Vector2Int& i_Whole)
+{
+    return {std::min(i_Whole.x, i_Whole.y * 3 / 4), std::min(i_Whole.y, i_Whole.x * 21 / 9)};
+}
+
+void Window::SetCurrent(bool i_IsCurrent)
+{
+    SDL_GL_MakeCurrent(m_Window, i_IsCurrent ? m_Context : nullptr);
+}
+
+WindowOpening::WindowOpening(const std::string& i_Title, std::optional<Vector2Int> i_Size)
+    : m_Size(i_Size), m_ScreenSize(m_SizeKnown.get_future()), m_Window(m_Opened.get_future())
+{
+    m_Thread = std::thread([this, i_Title, i_Size] {
+        bool hasSize = false;
+        std::unique_ptr<Window> window = Window::Open(i_Title, i_Size, [&](Vector2Int i_Screen) {
+            if (!std::exchange(hasSize, true))
+                m_SizeKnown.set_value(i_Screen);
+        });
+        if (!hasSize)
+            m_SizeKnown.set_value(Window::ScreenIn(i_Size.value_or(SmallestSize)));
+        if (window)
+            window->SetCurrent(false);
+        m_Opened.set_value(std::move(window));
+    });
+}
+
+WindowOpening::~WindowOpening()
+{
+    if (m_Thread.joinable())
+        m_Thread.join();
+}
+
+Vector2Int WindowOpening::ScreenSize()
+{
+    return m_Size ? Window::ScreenIn(*m_Size) : m_ScreenSize.get();
+}
+
+std::unique_ptr<Window> WindowOpening::Take()
+{
+    m_Thread.join();
+    std::unique_ptr<Window> window = m_Window.get();
+    if (window)
+        window->SetCurrent(true);
+    return window;
 }
 
 Vector2Int Window::Margin() const
