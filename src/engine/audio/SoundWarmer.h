@@ -4,9 +4,9 @@
 #include "engine/core/JobThreads.h"
 #include "engine/scene/World.h"
 
-/// Decodes the sounds of the files that load, in the order they load, on two threads of its own, so that the frame that
-/// first plays a sound, such as the first frame with its music, seldom waits for it. At the end of each frame the clips
-/// take the sounds that are ready, so that a later frame that plays one allocates nothing.
+/// Decodes the sounds of the files that load on two threads of its own, the latest loaded first (as the menu's music,
+/// which the first frame plays), so that the frame that first plays a sound seldom waits for it. At the end of each
+/// frame the clips take the sounds that are ready, so that a later frame that plays one allocates nothing.
 class SoundWarmer final : public System
 {
 public:

@@ -33,8 +33,8 @@ void JobThreads::work()
             m_Waiting.wait(lock, [this] { return m_IsEnding || !m_Jobs.empty(); });
             if (m_IsEnding)
                 return;
-            job = std::move(m_Jobs.front());
-            m_Jobs.pop_front();
+            job = std::move(m_Jobs.back());
+            m_Jobs.pop_back();
         }
         job();
     }

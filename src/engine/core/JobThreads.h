@@ -1,15 +1,14 @@
 #pragma once
 
 #include <condition_variable>
-#include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
 
-/// A few threads that run jobs in the order they were added, for work that touches nothing of the world's objects (such
-/// as decoding a file's bytes). The threads start with the first job; jobs not yet begun are dropped at destruction,
-/// which waits for those under way.
+/// A few threads that run jobs, the latest added first, for work that touches nothing of the world's objects (such as
+/// decoding a file's bytes). The threads start with the first job; jobs not yet begun are dropped at destruction, which
+/// waits for those under way.
 class JobThreads
 {
 public:
@@ -26,7 +25,7 @@ private:
     int m_ThreadCount;
     std::mutex m_Mutex;
     std::condition_variable m_Waiting;
-    std::deque<std::function<void()>> m_Jobs;
+    std::vector<std::function<void()>> m_Jobs;
     std::vector<std::thread> m_Threads;
     bool m_IsEnding = false;
 };
