@@ -226,6 +226,8 @@ Vector2Int WindowOpening::ScreenSize()
 
 std::unique_ptr<Window> WindowOpening::Take()
 {
+    if (!m_Thread.joinable())
+        return nullptr;
     m_Thread.join();
     std::unique_ptr<Window> window = m_Window.get();
     if (window)

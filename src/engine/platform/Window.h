@@ -85,7 +85,8 @@ public:
     /// The size of the game's screen in the window to come. Without a size given, it waits until the video system has
     /// started and tells the size that fits the screen.
     Vector2Int ScreenSize();
-    /// Waits for the window, and hands its context to the calling thread. Null when it couldn't be opened, as logged.
+    /// Waits for the window, and hands its context to the calling thread. Null when it couldn't be opened, as logged,
+    /// or when it has been taken.
     std::unique_ptr<Window> Take();
 
 private:
