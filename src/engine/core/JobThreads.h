@@ -8,7 +8,7 @@
 
 /// A few threads that run jobs, the latest added first, for work that touches nothing of the world's objects (such as
 /// decoding a file's bytes). The threads start with the first job; jobs not yet begun are dropped at destruction, which
-/// waits for those under way.
+/// waits for those under way. In a process forked after the threads started, a job runs at once on the caller's thread.
 class JobThreads
 {
 public:
@@ -28,4 +28,5 @@ private:
     std::vector<std::function<void()>> m_Jobs;
     std::vector<std::thread> m_Threads;
     bool m_IsEnding = false;
+    int m_Owner = 0; ///< The process that started the threads.
 };
