@@ -1,7 +1,11 @@
 #include "engine/ui/text/DistanceField.h"
 
+#include "engine/core/JobThreads.h"
+
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <memory>
 
 namespace
 {
@@ -79,9 +83,16 @@ std::vector<uint8_t> MakeDistanceField(std::span<const uint8_t> i_Coverage, int 
         toInside[i] = i_Coverage[i] == 0 ? Far : offset > 0.0f ? offset * offset : 0.0f;
         toOutside[i] = i_Coverage[i] == 255 ? Far : offset < 0.0f ? offset * offset : 0.0f;
     }
-    DistanceTransform transform(i_Width, i_Height);
-    transform.Apply(toInside);
-    transform.Apply(toOutside);
+    // The two transforms are apart, so the one to the outside is made on another thread meanwhile.
+    static JobThreads s_Helper(1);
+    auto outsideDone = std::make_shared<std::promise<void>>();
+    std::future<void> outside = outsideDone->get_future();
+    s_Helper.Add([&toOutside, i_Width, i_Height, outsideDone] {
+        DistanceTransform(i_Width, i_Height).Apply(toOutside);
+        outsideDone->set_value();
+    });
+    DistanceTransform(i_Width, i_Height).Apply(toInside);
+    outside.wait();
 
     const int width = i_Width / 2;
     std::vector<uint8_t> field(size_t(width) * (i_Height / 2));
