@@ -24,7 +24,12 @@ void FightFraming::Describe(Fields<FightFraming>& i_Fields)
         .Add("m_CrowdRange", &FightFraming::m_CrowdRange)
         .Add("m_LongestLead", &FightFraming::m_LongestLead)
         .Add("m_WinnerOffset", &FightFraming::m_WinnerOffset)
-        .Add("m_SmoothTime", &FightFraming::m_SmoothTime);
+        .Add("m_SmoothTime", &FightFraming::m_SmoothTime)
+        .Add("m_MostTurn", &FightFraming::m_MostTurn)
+        .Add("m_LeastCrossing", &FightFraming::m_LeastCrossing)
+        .Add("m_TurnMargin", &FightFraming::m_TurnMargin)
+        .Add("m_TurnRange", &FightFraming::m_TurnRange)
+        .Add("m_TurnSmoothTime", &FightFraming::m_TurnSmoothTime);
 }
 
 void FightFraming::OnLateFrame()
@@ -36,6 +41,12 @@ void FightFraming::OnLateFrame()
     const Vector3 wanted = wantedOffset(*player);
     m_Offset = SmoothDamp(m_Offset.value_or(wanted), wanted, m_Velocity, m_SmoothTime, Time::Delta());
     GetTransform()->SetPosition(player->GetTransform()->Position() + *m_Offset);
+
+    // On real time, so that the view comes round through a hit pause, while the fighters hold still.
+    m_TurnGoal = wantedTurn(*player);
+    m_Turn = Math::SmoothDampAngle(m_Turn.value_or(m_TurnGoal), m_TurnGoal, m_TurnVelocity, m_TurnSmoothTime,
+                                   std::min(Time::UnscaledDelta(), Time::LongestFrame));
+    GetTransform()->SetRotation(AngleAxis(*m_Turn, Up));
 }
 
 const TCharacter* FightFraming::subjectOf(const TCharacter& i_Player)
@@ -81,6 +92,40 @@ Vector3 FightFraming::wantedOffset(const TCharacter& i_Player) const
     forEachPlace(
         [&](const Vector3& i_Place) { distance = std::max(distance, distanceToSee(i_Place - middle, *camera)); });
     return middle - camera->GetTransform()->Forward() * (distance - m_ViewDistance);
+}
+
+float FightFraming::wantedTurn(const TCharacter& i_Player) const
+{
+    // Once no one is left to fight, the stage's own view shows the winner.
+    const TCharacter* subject = subjectOf(i_Player);
+    if (!subject)
+        return 0.0f;
+    const Vector3 apart = Flattened(subject->GetTransform()->Position() - i_Player.GetTransform()->Position());
+    if (Length(apart) > m_TurnRange || IsNearZero(apart) || crossing(m_TurnGoal, apart) >= m_LeastCrossing)
+        return m_TurnGoal;
+
+    // The nearest turn that puts the line of the duel clear of the line of sight, on either side of either end, or
+    // else as far clear as the turn may go.
+    const float along = std::atan2(apart.x, apart.z) * Math::RadToDeg;
+    const float clear = std::min(m_LeastCrossing + m_TurnMargin, 90.0f);
+    float best = m_TurnGoal;
+    std::tuple bestCost(Math::Infinity, Math::Infinity);
+    for (const float end : {along, along + 180.0f})
+        for (const float side : {-clear, clear})
+        {
+            const float turn = Math::Clamp(Math::DeltaAngle(0.0f, end + side), -m_MostTurn, m_MostTurn);
+            const std::tuple cost(std::max(m_LeastCrossing - crossing(turn, apart), 0.0f),
+                                  std::abs(Math::DeltaAngle(m_TurnGoal, turn)));
+            if (cost < bestCost)
+                std::tie(best, bestCost) = std::tuple(turn, cost);
+        }
+    return best;
+}
+
+float FightFraming::crossing(float i_Turn, const Vector3& i_Apart)
+{
+    const float off = std::abs(Math::DeltaAngle(i_Turn, std::atan2(i_Apart.x, i_Apart.z) * Math::RadToDeg));
+    return std::min(off, 180.0f - off);
 }
 
 float FightFraming::distanceToSee(const Vector3& i_Feet, const Camera& i_Camera) const

@@ -14,6 +14,8 @@ namespace Ravix::Game::Helpers
 {
 /// Moves the object that the fight's camera follows, a child of the player's fighter, so that the player, the
 /// target and whoever is near stay in view: to their middle, and back along the line of sight when they are far apart.
+/// It also turns the object, and the view that turns with it, so that the line from the player to the target crosses
+/// the line of sight: neither fighter then stands in front of the other.
 class FightFraming : public Component
 {
 public:
@@ -29,6 +31,11 @@ private:
     /// How far behind the followed point the camera must be to show a fighter who stands at an offset from it.
     float distanceToSee(const Vector3& i_Feet, const Camera& i_Camera) const;
 
+    /// Degrees about the world's up from the stage's own view, as near the last as will keep the fighters apart.
+    float wantedTurn(const Characters::TCharacter& i_Player) const;
+    /// How far the line between two places turns from the line of sight, in degrees from 0 to 90.
+    static float crossing(float i_Turn, const Vector3& i_Apart);
+
     float m_ViewDistance = 8.4f; ///< The fight view's own distance, and its lens while it doesn't zoom.
     float m_FieldOfView = 50.0f;
     float m_RoomAbove = 0.38f; ///< Shares of the screen's height, from its middle, that the HUD leaves free.
@@ -39,8 +46,16 @@ private:
     float m_LongestLead = 1.2f;        ///< Room ahead of a running player, which makes up for the smoothing.
     Vector3 m_WinnerOffset = Zero;     ///< From the player, once no opponent is left.
     float m_SmoothTime = 0.35f;
+    float m_MostTurn = 70.0f;      ///< Degrees either way from the stage's own view.
+    float m_LeastCrossing = 60.0f; ///< Degrees between the line of the duel and the line of sight.
+    float m_TurnMargin = 5.0f;     ///< Degrees past the least crossing to turn to, so that a small step turns nothing.
+    float m_TurnRange = 4.0f;      ///< Metres within which the target could stand in the player's way.
+    float m_TurnSmoothTime = 0.45f; ///< Real seconds.
 
     std::optional<Vector3> m_Offset;
     Vector3 m_Velocity = Zero;
+    std::optional<float> m_Turn;
+    float m_TurnGoal = 0.0f;
+    float m_TurnVelocity = 0.0f;
 };
 }

@@ -11,7 +11,9 @@ struct CameraShot
     float FieldOfView = 60.0f;
 };
 
-/// A view that a `StateDrivenCamera` can show. It looks the way its object does, and trails a target if it has one.
+/// A view that a `StateDrivenCamera` can show. It looks the way its object does, and trails a target if it has one;
+/// one that turns with its target also swings round it as the target turns about the world's up, and looks that much
+/// further round.
 class VirtualCamera : public Component
 {
 public:
@@ -31,9 +33,13 @@ public:
 
 private:
     Handle<Transform> m_Follow;
-    Vector3 m_FollowOffset = Zero; ///< From the target, along the world's axes.
+    Vector3 m_FollowOffset = Zero; ///< From the target, along the world's axes, or along its heading's if it turns.
     Vector3 m_Damping = Zero;      ///< For each axis, the seconds in which 63% of the way is made up.
     float m_FieldOfView = 60.0f;
+    bool m_TurnsWithFollow = false;
+
+    /// The target's turn about the world's up, if the view turns with it.
+    Quaternion heading() const;
 
     Handle<Transform> m_Tracked;
 };
