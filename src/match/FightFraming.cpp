@@ -42,10 +42,24 @@ void FightFraming::OnLateFrame()
     m_Offset = SmoothDamp(m_Offset.value_or(wanted), wanted, m_Velocity, m_SmoothTime, Time::Delta());
     GetTransform()->SetPosition(player->GetTransform()->Position() + *m_Offset);
 
-    // On real time, so that the view comes round through a hit pause, while the fighters hold still.
-    m_TurnGoal = wantedTurn(*player);
-    m_Turn = Math::SmoothDampAngle(m_Turn.value_or(m_TurnGoal), m_TurnGoal, m_TurnVelocity, m_TurnSmoothTime,
-                                   std::min(Time::UnscaledDelta(), Time::LongestFrame));
+    turn(*player);
+}
+
+void FightFraming::turn(const TCharacter& i_Player)
+{
+    // Once the fight is decided the view holds still, as the winner turns to face it.
+    if (m_Turn && Managers::CharacterManager::Instance()->IsDecided())
+    {
+        m_TurnGoal = *m_Turn;
+        m_TurnVelocity = 0.0f;
+    }
+    else
+    {
+        // On real time, so that the view comes round through a hit pause, while the fighters hold still.
+        m_TurnGoal = wantedTurn(i_Player);
+        m_Turn = Math::SmoothDampAngle(m_Turn.value_or(m_TurnGoal), m_TurnGoal, m_TurnVelocity, m_TurnSmoothTime,
+                                       std::min(Time::UnscaledDelta(), Time::LongestFrame));
+    }
     GetTransform()->SetRotation(AngleAxis(*m_Turn, Up));
 }
 
@@ -62,7 +76,7 @@ Vector3 FightFraming::wantedOffset(const TCharacter& i_Player) const
     const Camera* camera = Camera::Main();
     const TCharacter* subject = subjectOf(i_Player);
     if (!camera || !subject)
-        return m_WinnerOffset;
+        return AngleAxis(m_Turn.value_or(0.0f), Up) * m_WinnerOffset;
 
     const auto offsetOf = [&](const TCharacter& i_Other) {
         const Vector3 apart = Flattened(i_Other.GetTransform()->Position() - i_Player.GetTransform()->Position());
@@ -96,10 +110,9 @@ Vector3 FightFraming::wantedOffset(const TCharacter& i_Player) const
 
 float FightFraming::wantedTurn(const TCharacter& i_Player) const
 {
-    // Once no one is left to fight, the stage's own view shows the winner.
     const TCharacter* subject = subjectOf(i_Player);
-    if (!subject)
-        return 0.0f;
+    if (!subject || subject->IsDead())
+        return m_TurnGoal;
     const Vector3 apart = Flattened(subject->GetTransform()->Position() - i_Player.GetTransform()->Position());
     if (Length(apart) > m_TurnRange || IsNearZero(apart) || crossing(m_TurnGoal, apart) >= m_LeastCrossing)
         return m_TurnGoal;

@@ -31,6 +31,8 @@ private:
     /// How far behind the followed point the camera must be to show a fighter who stands at an offset from it.
     float distanceToSee(const Vector3& i_Feet, const Camera& i_Camera) const;
 
+    /// Turns the object so that its view keeps the fighters apart.
+    void turn(const Characters::TCharacter& i_Player);
     /// Degrees about the world's up from the stage's own view, as near the last as will keep the fighters apart.
     float wantedTurn(const Characters::TCharacter& i_Player) const;
     /// How far the line between two places turns from the line of sight, in degrees from 0 to 90.
@@ -44,12 +46,12 @@ private:
     float m_LongestSpan = 6.5f;        ///< A target who is further away may be out of view.
     Vector2 m_CrowdRange{3.0f, 5.5f};  ///< Others count fully within the first distance, and not past the second.
     float m_LongestLead = 1.2f;        ///< Room ahead of a running player, which makes up for the smoothing.
-    Vector3 m_WinnerOffset = Zero;     ///< From the player, once no opponent is left.
+    Vector3 m_WinnerOffset = Zero;     ///< From the player, once no opponent is left, along the view's heading.
     float m_SmoothTime = 0.35f;
-    float m_MostTurn = 70.0f;      ///< Degrees either way from the stage's own view.
-    float m_LeastCrossing = 60.0f; ///< Degrees between the line of the duel and the line of sight.
-    float m_TurnMargin = 5.0f;     ///< Degrees past the least crossing to turn to, so that a small step turns nothing.
-    float m_TurnRange = 4.0f;      ///< Metres within which the target could stand in the player's way.
+    float m_MostTurn = 70.0f;       ///< Degrees either way from the stage's own view.
+    float m_LeastCrossing = 60.0f;  ///< Degrees between the line of the duel and the line of sight.
+    float m_TurnMargin = 30.0f;     ///< Degrees past the least crossing to turn to, so that a small step turns nothing.
+    float m_TurnRange = 4.0f;       ///< Metres within which the target could stand in the player's way.
     float m_TurnSmoothTime = 0.45f; ///< Real seconds.
 
     std::optional<Vector3> m_Offset;

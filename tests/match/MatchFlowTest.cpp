@@ -220,7 +220,7 @@ TEST_F(MatchFlowTest, TheWinnerFacesTheCameraAboveTheResults)
     Fighter(1)->Kill();
     RunFor(3);
     const Transform& winner = *Fighter(0)->GetTransform();
-    EXPECT_LT(winner.Forward().z, -0.95f);
+    EXPECT_GT(Dot(winner.Forward(), -Normalized(Flattened(Camera::Main()->GetTransform()->Forward()))), 0.95f);
     EXPECT_GT(Camera::Main()->WorldToViewportPoint(winner.Position()).y, 0.6f);
     EXPECT_LT(Camera::Main()->WorldToViewportPoint(winner.Position() + 2.0f * Up).y, 1.0f);
 }

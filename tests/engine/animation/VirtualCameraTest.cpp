@@ -79,3 +79,22 @@ TEST_F(VirtualCameraTest, ItJumpsToANewTargetThenTrailsItAtAnyFrameRateWithTheOf
         EXPECT_LT(Distance(Eye(), {0.6321f, 6.0f, -4.0f}), 1e-3f) << rate;
     }
 }
+
+TEST_F(VirtualCameraTest, OneThatTurnsWithItsTargetSwingsRoundItAndLooksAsFarRound)
+{
+    SceneObject* rig = Spawn(R"({
+        "Animator": {"m_Controller": {"$type": "StateMachineController", "States": [{"Name": "Fight"}]}},
+        "StateDrivenCamera": {"m_Camera": "Eye", "m_AnimatedTarget": ".", "m_States": [{"State": "Fight", "View": "Fight"}]},
+        "Children": [
+            {"Name": "Eye", "Camera": {}},
+            {"Name": "Fight", "Transform": {"Rotation": [45, 0, 0]},
+             "VirtualCamera": {"m_FollowOffset": [0, 5, -5], "m_TurnsWithFollow": true}}]})");
+    Transform* target = SceneObject::Create()->GetTransform();
+    target->SetPose({1, 0, 1}, AngleAxis(90, Up));
+    rig->FindChild("Fight")->GetComponent<VirtualCamera>()->SetFollow(target);
+    Step(2);
+    // A quarter turn to the right puts the view behind the target again, looking down along its new forward.
+    const Transform& eye = *rig->GetComponentInChildren<Camera>()->GetTransform();
+    EXPECT_LT(Distance(eye.Position(), {-4, 5, 1}), 1e-3f);
+    EXPECT_LT(Distance(eye.Forward(), Normalized(Vector3(1, -1, 0))), 1e-3f);
+}
