@@ -1,4 +1,5 @@
 #include "devtools/measuring/TargetOcclusion.h"
+#include "devtools/playing/Duels.h"
 #include "devtools/playing/FightBot.h"
 #include "engine/core/Allocations.h"
 #include "engine/core/Tracked.h"
@@ -8,6 +9,7 @@
 #include "fighters/combat/Combat.h"
 #include "fighters/states/TCharacterStateMachine.h"
 #include "framework/events/EventManager.h"
+#include "framework/loop/GameManager.h"
 #include "framework/settings/GameConfig.h"
 #include "framework/storage/StorageManager.h"
 #include "loadout/managers/WeaponShopManager.h"
@@ -30,6 +32,7 @@ constexpr int Level = 12; ///< Past the tutorials, and not one that asks for a r
 constexpr int WarmUpFrames = 600;
 constexpr int SimulatedFrames = 3600;
 constexpr int DrawnFrames = 900;
+constexpr int DuelLevel = 6; ///< Where the opponents' pools are wide, and neither way of playing always wins.
 
 struct Figures
 {
@@ -234,6 +237,22 @@ float TakeDown(Playtest& io_Game, FightBot& io_Bot)
     return longest;
 }
 
+/// Over the seeded duels of every stage, way of playing and shape, from the main menu.
+void MeasureDuels(Playtest& io_Game, int i_Seeds, Json& io_Report)
+{
+    RavixSDK::GameManager::Instance()->ResetGame();
+    Duels duels;
+    for (const DuelPlan& plan : Duels::Everywhere(DuelLevel, i_Seeds))
+        if (!duels.Play(plan, [&] { return io_Game.Step(); }) && !io_Game.HasFailed())
+            io_Game.Fail(fmt::format("the duel on stage {} with seed {} never started", plan.Stage, plan.Seed));
+    io_Report.Set("duels", duels.Fights())
+        .Set("duel_occluded_p95", Rounded(duels.OccludedPercentile(95)))
+        .Set("duel_hidden_share", Rounded(duels.HiddenShare()))
+        .Set("fight_s_p90", Rounded(duels.FightSecondsPercentile(90)))
+        .Set("quiet_s_max", Rounded(duels.LongestQuiet()))
+        .Set("fights_unfinished", duels.Unfinished());
+}
+
 float PeakMemoryMib()
 {
     rusage usage{};
@@ -247,9 +266,12 @@ int main(int i_Count, char** i_Arguments)
     const Clock::time_point launch = Clock::now();
     HostOptions options{.World = {.IsDebugBuild = RAVIX_DEBUG_BUILD}};
     int fighters = 6;
+    int duelSeeds = 2;
     CommandLine commandLine("ravix-bench", "Plays a seeded brawl in the real game, and prints what it cost as JSON.");
-    commandLine.AddSize(options).AddContent(options).Add(
-        "--fighters", fighters, 2, 32, "The player and the opponents, up to the stage's spawn points");
+    commandLine.AddSize(options)
+        .AddContent(options)
+        .Add("--fighters", fighters, 2, 32, "The player and the opponents, up to the stage's spawn points")
+        .Add("--duel-seeds", duelSeeds, 0, 1000, "Duels of each stage, way of playing and shape; 0 for none");
     if (const std::optional<int> status = commandLine.Parse(i_Count, i_Arguments))
         return *status;
 
@@ -287,6 +309,8 @@ int main(int i_Count, char** i_Arguments)
             .Set("shop_open_ms", Rounded(shopMilliseconds))
             .Set("occluded_p50", Rounded(occlusion.Percentile(50)))
             .Set("occluded_p95", Rounded(occlusion.Percentile(95)));
+        if (duelSeeds > 0 && !game.HasFailed())
+            MeasureDuels(game, duelSeeds, report);
         if (!game.HasFailed())
             std::cout << report.Dump() << '\n';
     }

@@ -27,6 +27,11 @@ public:
     /// Measures the main camera's view of the current player, and keeps the share.
     void Sample();
     const std::vector<float>& Shares() const { return m_Shares; }
+    /// Keeps the other's shares as well.
+    void Add(const TargetOcclusion& i_Other)
+    {
+        m_Shares.insert(m_Shares.end(), i_Other.m_Shares.begin(), i_Other.m_Shares.end());
+    }
     /// Of the shares kept so far; 0 without any.
     float Percentile(int i_Percent);
 
