@@ -136,13 +136,15 @@ float OpenShop(Playtest& io_Game)
     return longest;
 }
 
-bool StartBrawl(Playtest& io_Game, int i_Fighters, float& o_ShopMilliseconds)
+/// Keeps the levels' settings as they were, before the brawl's number of opponents replaces theirs.
+bool StartBrawl(Playtest& io_Game, int i_Fighters, float& o_ShopMilliseconds, RavixSDK::LevelVariablesEditor& o_Levels)
 {
     if (!io_Game.RunLine("until tappable Accept Button") || !io_Game.Tap("Accept Button") || !io_Game.Wait(1.0f))
         return false;
     o_ShopMilliseconds = OpenShop(io_Game);
 
     RavixSDK::StorageManager::Instance()->SetCurrentLevel(Level);
+    o_Levels = RavixSDK::GameConfig::Instance()->Levels;
     RavixSDK::GameConfig::Instance()->Levels.FixSpawnCount(i_Fighters - 1);
     auto* stages = Levels::Stages::StageManager::Instance();
     const auto brawl =
@@ -237,9 +239,12 @@ float TakeDown(Playtest& io_Game, FightBot& io_Bot)
     return longest;
 }
 
-/// Over the seeded duels of every stage, way of playing and shape, from the main menu.
-void MeasureDuels(Playtest& io_Game, int i_Seeds, Json& io_Report)
+/// Over the seeded duels of every stage, way of playing and shape, from the main menu, with the levels' settings as
+/// shipped.
+void MeasureDuels(Playtest& io_Game, int i_Seeds, const RavixSDK::LevelVariablesEditor& i_Levels, Json& io_Report)
 {
+    // With the shipped number of opponents in a brawl, in place of the brawl's own.
+    RavixSDK::GameConfig::Instance()->Levels = i_Levels;
     RavixSDK::GameManager::Instance()->ResetGame();
     Duels duels;
     for (const DuelPlan& plan : Duels::Everywhere(DuelLevel, i_Seeds))
@@ -281,7 +286,8 @@ int main(int i_Count, char** i_Arguments)
         Measure(game, bot, 1, true);
     const float startMilliseconds = MillisecondsSince(launch);
     float shopMilliseconds = 0;
-    if (StartBrawl(game, fighters, shopMilliseconds))
+    RavixSDK::LevelVariablesEditor shippedLevels;
+    if (StartBrawl(game, fighters, shopMilliseconds, shippedLevels))
     {
         // Drawn, so that the first hit costs what a player would see.
         const Figures warmUp = Measure(game, bot, WarmUpFrames, true);
@@ -310,7 +316,7 @@ int main(int i_Count, char** i_Arguments)
             .Set("occluded_p50", Rounded(occlusion.Percentile(50)))
             .Set("occluded_p95", Rounded(occlusion.Percentile(95)));
         if (duelSeeds > 0 && !game.HasFailed())
-            MeasureDuels(game, duelSeeds, report);
+            MeasureDuels(game, duelSeeds, shippedLevels, report);
         if (!game.HasFailed())
             std::cout << report.Dump() << '\n';
     }
