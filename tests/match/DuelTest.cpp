@@ -1,7 +1,9 @@
+#include "devtools/measuring/FightPace.h"
 #include "devtools/measuring/TargetOcclusion.h"
 #include "devtools/playing/Duels.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "fighters/combat/Combat.h"
 #include "framework/loop/GameManager.h"
 #include "support/MatchTest.h"
 
@@ -110,5 +112,51 @@ TEST_F(FightViewTest, NeitherFighterHidesTheOtherWhereverTheyStandCloseTogetherA
             EXPECT_LT(*target, MostHidden) << each.Where << " at " << size.x << "x" << size.y;
             EXPECT_LT(*player, MostHidden) << each.Where << " at " << size.x << "x" << size.y;
         }
+    }
+}
+
+TEST_F(FightViewTest, AQuietStretchLastsUntilSomeFighterHasLostATenthOfItsHealthWithinIt)
+{
+    struct Hit
+    {
+        float Second;
+        size_t Fighter;
+        float Share; ///< Of its most health.
+    };
+    struct Case
+    {
+        const char* What;
+        std::vector<Hit> Hits;
+        float LongestQuiet; ///< Seconds, of a fight of six.
+    };
+    const Case cases[] = {
+        {"no hit", {}, 6.0f},
+        {"one big hit", {{2, 1, 0.2f}}, 4.0f},
+        {"two small hits that make a tenth only together", {{1, 1, 0.05f}, {3, 1, 0.06f}}, 5.0f},
+        {"small hits shared between the fighters", {{2, 0, 0.06f}, {4, 1, 0.06f}}, 6.0f},
+    };
+    StartMatch(Duel);
+    RavixSDK::GameManager::Instance()->PauseGame();
+    for (const Case& each : cases)
+    {
+        for (size_t fighter : {0u, 1u})
+            Fighter(fighter)->GetCombat()->GetHealth().SetCurrentHealth(
+                Fighter(fighter)->GetCombat()->GetHealth().MaxHealth());
+        FightPace pace;
+        pace.Sample();
+        const float start = Time::UnscaledNow();
+        for (size_t next = 0; Time::UnscaledNow() - start < 6.0f - FrameTime / 2;)
+        {
+            Step();
+            for (; next < each.Hits.size() && Time::UnscaledNow() - start >= each.Hits[next].Second - FrameTime / 2;
+                 ++next)
+            {
+                auto& health = Fighter(each.Hits[next].Fighter)->GetCombat()->GetHealth();
+                health.Damage(health.MaxHealth() * each.Hits[next].Share);
+            }
+            pace.Sample();
+        }
+        EXPECT_NEAR(pace.Seconds(), 6.0f, 0.01f) << each.What;
+        EXPECT_NEAR(pace.LongestQuiet(), each.LongestQuiet, 0.02f) << each.What;
     }
 }
