@@ -82,6 +82,9 @@ Routine Reaction::play(Task<> i_Gesture, Item i_Item, Args i_Args) const
 {
     m_OnEnter.Run(i_Args);
     i_Item->OnEnter(i_Args);
+    // The gesture may end in a frame that makes nothing else, so what its end runs is copied now.
+    m_OnExit.Prepare();
+    i_Item->PrepareExit();
     co_await i_Gesture;
     if (RavixSDK::ApplicationManager::IsExiting())
         co_return;

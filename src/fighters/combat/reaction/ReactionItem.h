@@ -41,6 +41,8 @@ public:
 
     void OnEnter(const Commands::Args& i_Args) const { m_OnEnter.Run(i_Args); }
     void OnExit(const Commands::Args& i_Args) const { m_OnExit.Run(i_Args); }
+    /// Makes the exit's copies now, since the reaction may end in a frame that makes nothing else.
+    void PrepareExit() const { m_OnExit.Prepare(); }
 
 private:
     bool m_UseRootMotion = true;
