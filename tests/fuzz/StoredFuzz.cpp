@@ -141,7 +141,7 @@ Playtest& Game()
     return *game;
 }
 
-/// The game starts on any values, and goes through its shops and a fight without an error.
+/// The game starts on any values, and goes through its shops, a fight and a second of random touches without an error.
 void RunValues(std::string_view i_Input)
 {
     const Json values = Json::Parse(i_Input).value_or(Json());
@@ -163,6 +163,7 @@ void RunValues(std::string_view i_Input)
     game.Wait(2.0f);
     if (UiProbe::IsOpen("Screen_Gameplay"))
         game.RunLine("fight skilled 20");
+    game.RunLine("monkey 1");
     Require(!game.HasFailed(), game.Failure());
 }
 
