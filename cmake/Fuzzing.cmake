@@ -2,8 +2,9 @@
 # other tests keep their speed.
 set(fuzzed
     engine/core/Json engine/core/data/ engine/core/text/ engine/scene/assets/ engine/platform/Store
-    engine/render/model/ engine/ui/text/ engine/audio/SoundData engine/video/VideoD engine/animation/ClipImporter
-    framework/storage/ services/consent/scripts/ loadout/sheets/)
+    engine/platform/SaveFile engine/render/model/ engine/ui/text/ engine/audio/SoundData engine/video/VideoD
+    engine/animation/ClipImporter framework/storage/ services/consent/ services/consent/scripts/ services/rateus/
+    loadout/coins/ loadout/items/ loadout/managers/ loadout/sheets/ menus/leaderboard/)
 list(TRANSFORM fuzzed REPLACE ".+" "${CMAKE_SOURCE_DIR}/src/\\0*.cpp")
 file(GLOB fuzzed CONFIGURE_DEPENDS ${fuzzed})
 # Spelled out, because -fsanitize=fuzzer-no-link would not match the precompiled header.

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -40,6 +41,24 @@ std::string WriteSeeds()
         Require(Files::Write(fmt::format("{}/{:04}", folder, number++), seed), "a seed can be written");
     Require(number > 0, "there are seeds");
     return folder;
+}
+
+/// In libFuzzer's format: a quoted line for each word.
+std::string WriteWords()
+{
+    std::string lines;
+    for (const std::string& word : s_Target->Words())
+    {
+        lines += '"';
+        for (const unsigned char each : word)
+            lines += each == '"' || each == '\\' ? fmt::format("\\{}", char(each))
+                     : std::isprint(each)        ? std::string(1, char(each))
+                                                 : fmt::format("\\x{:02X}", each);
+        lines += "\"\n";
+    }
+    const std::string file = ScratchFolder() + "/words";
+    Require(Files::Write(file, lines), "the words can be written");
+    return "-dict=" + file;
 }
 }
 
@@ -116,6 +135,15 @@ extern "C" int LLVMFuzzerInitialize(int* io_Count, char*** io_Arguments)
             s_Errors.emplace_back(i_Text);
     });
 
+    if (s_Target->Words && std::none_of(arguments.begin() + 1, arguments.end(),
+                                        [](std::string_view i_Each) { return i_Each.starts_with("-dict="); }))
+    {
+        static std::string words = WriteWords();
+        arguments.insert(arguments.begin() + 1, words.data());
+    }
+    static char leaksAtTheEnd[] = "-detect_leaks=0";
+    if (s_Target->IsOneWorld)
+        arguments.insert(arguments.begin() + 1, leaksAtTheEnd);
     if (std::all_of(arguments.begin() + 1, arguments.end(), [](const char* i_Each) { return *i_Each == '-'; }))
     {
         static std::string corpus = WriteSeeds();

@@ -15,6 +15,11 @@ struct FuzzTarget
     void (*Run)(std::string_view i_Input);
     /// Changes an input by its structure; nothing leaves it to `MutateBytes`.
     std::optional<std::string> (*Mutate)(std::string_view i_Input, std::mt19937& io_Dice) = nullptr;
+    /// Pieces that libFuzzer's own changes may insert: names and markers of the format.
+    std::vector<std::string> (*Words)() = nullptr;
+    /// Whether one world serves every input. Its leaks then show when it ends, with the run, and not after each input,
+    /// which would search all of its memory for every input that leaves more in a cache.
+    bool IsOneWorld = false;
 };
 
 /// One of libFuzzer's own changes, to at most so many bytes.

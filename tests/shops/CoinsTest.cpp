@@ -1,4 +1,5 @@
 #include "engine/platform/Haptics.h"
+#include "engine/platform/Store.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "framework/loop/GameManager.h"
@@ -126,6 +127,19 @@ TEST_F(CoinsTest, WhatIsInFlightAtQuitIsThereAtTheNextStart)
     ASSERT_THAT(balance(), testing::AllOf(testing::Gt(0), testing::Lt(457)));
     start();
     EXPECT_EQ(balance(), 457);
+}
+
+TEST_F(CoinsTest, AStoredAmountInFlightBelowZeroTakesNothingAndGoes)
+{
+    for (const int stored : {-5, std::numeric_limits<int>::min()})
+    {
+        ::CollectableManager::Instance()->SetCollectable(eCollectableType::Coin, 40);
+        Store::SetInt("CoinInFlight", stored);
+        start();
+        RunFor(0.1f);
+        EXPECT_EQ(balance(), 40) << stored;
+        EXPECT_FALSE(Store::HasKey("CoinInFlight")) << stored;
+    }
 }
 
 TEST_F(CoinsTest, WithNoPoolOrNoCounterTheAmountIsCreditedAtOnce)

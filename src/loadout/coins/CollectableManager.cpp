@@ -89,5 +89,10 @@ void CollectableManager::PayPromised(eCollectableType i_CollectableType, int i_A
 
 void CollectableManager::OnFirstFrame()
 {
-    PayPromised(eCollectableType::Coin, GetPromised(eCollectableType::Coin));
+    // Only the game stores an amount in flight, and never one below zero: that is dropped unpaid.
+    const eCollectableType type = eCollectableType::Coin;
+    if (const int promised = GetPromised(type); promised > 0)
+        PayPromised(type, promised);
+    else if (promised < 0)
+        Store::DeleteKey(PromisedKey(type));
 }

@@ -6,9 +6,10 @@ extern "C" const char* __lsan_default_suppressions()
     return "leak:libglapi.so\nleak:libEGL_mesa.so\nleak:_dri.so\n";
 }
 
+/// The block pool links its idle blocks through their first bytes, which the address checker keeps poisoned.
 extern "C" const char* __lsan_default_options()
 {
-    return "print_suppressions=0";
+    return "print_suppressions=0:use_poisoned=1";
 }
 
 /// A driver that has been unloaded can't be recognised in a leak's stack, so it stays.
