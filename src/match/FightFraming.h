@@ -49,8 +49,9 @@ private:
     float m_LongestSpan = 6.5f;        ///< A target who is further away may be out of view.
     Vector2 m_CrowdRange{3.0f, 5.5f};  ///< Others count fully within the first distance, and not past the second.
     float m_LongestLead = 1.2f;        ///< Room ahead of a running player, which makes up for the smoothing.
-    Vector2 m_WinnerBand{0.615f,
-                         0.9f}; ///< Shares of the screen's height, from its bottom, that the results leave free.
+    /// Shares of the screen's height, from its bottom, that the results leave free: above their board, at most 0.6 of
+    /// the panel over the house banner, and below the coins.
+    Vector2 m_WinnerBand{0.64f, 0.91f};
     /// Metres to each side of its feet, above them and to the front and back, that the celebration's jumps reach; the
     /// furthest front and back don't come with the highest reach, which would show the winner smaller than it need be.
     Vector3 m_WinnerReach{1.0f, 2.75f, 0.45f};

@@ -63,7 +63,7 @@ protected:
         const float bottom =
             i_AreResultsOpen
                 ? extent(
-                      "Screen_LevelCompleted/Canvas Group/Column",
+                      "Screen_LevelCompleted/Canvas Group",
                       [](float i_Edge, const Rect& i_Rect) { return std::max(i_Edge, i_Rect.YMax()); }, 0.0f)
                 : 0.0f;
         return {bottom, top};
