@@ -38,6 +38,7 @@ protected:
         int Count = 0;
         int InsideABody = 0;
         float MostShared = 0.0f; ///< Cubic metres of the worst winner's body inside another.
+        std::string MostSharedAt;
         int OutOfBand = 0;
         /// Of the screen's height, the most that a winner's body left the free band by; below 0, the least room left.
         float FurthestOut = -1.0f;
@@ -116,6 +117,7 @@ protected:
             {
                 ++winners.Count;
                 float shared = 0.0f;
+                int sharedAt = 0;
                 float covered = 0.0f;
                 seen.clear();
                 for (int frame = 0; frame < FramesWatched; ++frame, Step())
@@ -128,7 +130,8 @@ protected:
                         if (other && other != winner && frame >= FramesBeforeThePose)
                         {
                             if (frame % 2 == 0 && !winner->StateMachine()->GetStrike())
-                                shared = std::max(shared, overlap.Volume(*winner, *other));
+                                if (const float volume = overlap.Volume(*winner, *other); volume > shared)
+                                    std::tie(shared, sharedAt) = std::tuple(volume, frame);
                             covered = std::max(covered, cover.Measure(*camera, *other, *winner).value_or(0.0f));
                         }
                 }
@@ -147,6 +150,8 @@ protected:
                         std::tie(out, worst) = std::tuple(beyond, frame);
                 }
                 winners.InsideABody += shared > 0.0f ? 1 : 0;
+                if (shared > winners.MostShared)
+                    winners.MostSharedAt = fmt::format("seed {} frame {}", seed, sharedAt);
                 winners.MostShared = std::max(winners.MostShared, shared);
                 winners.OutOfBand += out > 0.0f ? 1 : 0;
                 if (out > winners.FurthestOut && out > 0.0f)
@@ -221,7 +226,8 @@ protected:
                 const Winners winners = WatchWinners(stage, i_Wins, shape);
                 const std::string name = fmt::format("{} at {}", Stages().GetStage(stage)->Name, shape.Name);
                 EXPECT_EQ(winners.Count, i_Wins) << name;
-                EXPECT_EQ(winners.InsideABody, 0) << name << ": the worst shares " << winners.MostShared << " m3";
+                EXPECT_EQ(winners.InsideABody, 0)
+                    << name << ": the worst shares " << winners.MostShared << " m3, " << winners.MostSharedAt;
                 EXPECT_EQ(winners.OutOfBand, 0)
                     << name << ": the worst leaves it by " << winners.FurthestOut << ", " << winners.WorstFrame;
                 EXPECT_EQ(winners.Covered, 0) << name << ": the worst is covered " << winners.MostCovered;
