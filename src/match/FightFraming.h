@@ -52,8 +52,8 @@ private:
     /// Shares of the screen's height, from its bottom, that the results leave free: above their board, at most 0.6 of
     /// the panel over the house banner, and below the coins.
     Vector2 m_WinnerBand{0.64f, 0.91f};
-    /// Metres to each side of its feet, above them and to the front and back, that the celebration's jumps reach; the
-    /// furthest front and back don't come with the highest reach, which would show the winner smaller than it need be.
+    /// Metres to each side of its feet, above them, and to the front and back, that the celebration's jumps reach. The
+    /// last is less than a body's furthest, 0.65: the box takes it at every height, where the body never reaches it.
     Vector3 m_WinnerReach{1.0f, 2.75f, 0.45f};
     float m_SmoothTime = 0.35f;
     float m_MostTurn = 70.0f;       ///< Degrees either way from the stage's own view.
