@@ -23,7 +23,8 @@ void FightFraming::Describe(Fields<FightFraming>& i_Fields)
         .Add("m_LongestSpan", &FightFraming::m_LongestSpan)
         .Add("m_CrowdRange", &FightFraming::m_CrowdRange)
         .Add("m_LongestLead", &FightFraming::m_LongestLead)
-        .Add("m_WinnerOffset", &FightFraming::m_WinnerOffset)
+        .Add("m_WinnerBand", &FightFraming::m_WinnerBand)
+        .Add("m_WinnerReach", &FightFraming::m_WinnerReach)
         .Add("m_SmoothTime", &FightFraming::m_SmoothTime)
         .Add("m_MostTurn", &FightFraming::m_MostTurn)
         .Add("m_LeastCrossing", &FightFraming::m_LeastCrossing)
@@ -75,8 +76,10 @@ Vector3 FightFraming::wantedOffset(const TCharacter& i_Player) const
 {
     const Camera* camera = Camera::Main();
     const TCharacter* subject = subjectOf(i_Player);
-    if (!camera || !subject)
-        return AngleAxis(m_Turn.value_or(0.0f), Up) * m_WinnerOffset;
+    if (!camera)
+        return Zero;
+    if (!subject)
+        return winnerOffset(*camera);
 
     const auto offsetOf = [&](const TCharacter& i_Other) {
         const Vector3 apart = Flattened(i_Other.GetTransform()->Position() - i_Player.GetTransform()->Position());
@@ -150,5 +153,36 @@ float FightFraming::distanceToSee(const Vector3& i_Feet, const Camera& i_Camera)
     return std::max({Math::SafeDivide(side, height * i_Camera.Aspect() / 2.0f) - head.z,
                      Math::SafeDivide(head.y, height * m_RoomAbove) - head.z,
                      Math::SafeDivide(-feet.y, height * m_RoomBelow) - feet.z});
+}
+
+Vector3 FightFraming::winnerOffset(const Camera& i_Camera) const
+{
+    // The camera keeps its angle and moves up and back along its own axes, the followed point a view distance ahead.
+    // A point of the reach at camera height U and depth F shows at U / (F t) of the half height, so the band
+    // [low, high] asks of the camera's rise a and its step back b, for every point, that
+    // U - a <= high t (F + b) and U - a >= low t (F + b): the nearest b that leaves room for an a.
+    const Transform& view = *i_Camera.GetTransform();
+    const float t = std::tan(i_Camera.FieldOfView() / 2.0f * Math::DegToRad);
+    const float low = 2.0f * m_WinnerBand.x - 1.0f;
+    const float high = 2.0f * m_WinnerBand.y - 1.0f;
+    const Vector3 right = Normalized(Flattened(view.Right()));
+    const Vector3 ahead = Normalized(Flattened(view.Forward()));
+    float lowest = -Math::Infinity; ///< Of a for b = 0, from the band's top.
+    float highest = Math::Infinity; ///< And from its bottom.
+    float back = -Math::Infinity;
+    for (const float across : {-1.0f, 1.0f})
+        for (const float along : {-1.0f, 1.0f})
+            for (const float up : {0.0f, 1.0f})
+            {
+                const Vector3 point = right * (across * m_WinnerReach.x) + Up * (up * m_WinnerReach.y) +
+                                      ahead * (along * m_WinnerReach.z);
+                const Vector3 seen = view.InverseTransformDirection(point);
+                lowest = std::max(lowest, seen.y - high * t * seen.z);
+                highest = std::min(highest, seen.y - low * t * seen.z);
+                back = std::max(back, Math::SafeDivide(std::abs(seen.x), t * i_Camera.Aspect()) - seen.z);
+            }
+    back = std::max(back, Math::SafeDivide(lowest - highest, (high - low) * t));
+    const float rise = (lowest - high * t * back + highest - low * t * back) / 2.0f;
+    return view.Up() * rise + view.Forward() * (m_ViewDistance - back);
 }
 }

@@ -30,6 +30,9 @@ private:
     Vector3 wantedOffset(const Characters::TCharacter& i_Player) const;
     /// How far behind the followed point the camera must be to show a fighter who stands at an offset from it.
     float distanceToSee(const Vector3& i_Feet, const Camera& i_Camera) const;
+    /// From the player who has won: the nearest view that holds its whole celebration in the band of the screen that
+    /// the results leave free.
+    Vector3 winnerOffset(const Camera& i_Camera) const;
 
     /// Turns the object so that its view keeps the fighters apart.
     void turn(const Characters::TCharacter& i_Player);
@@ -46,7 +49,12 @@ private:
     float m_LongestSpan = 6.5f;        ///< A target who is further away may be out of view.
     Vector2 m_CrowdRange{3.0f, 5.5f};  ///< Others count fully within the first distance, and not past the second.
     float m_LongestLead = 1.2f;        ///< Room ahead of a running player, which makes up for the smoothing.
-    Vector3 m_WinnerOffset = Zero;     ///< From the player, once no opponent is left, along the view's heading.
+    /// Shares of the screen's height, from its bottom, that the results leave free: above their board, at most 0.6 of
+    /// the panel over the house banner, and below the coins.
+    Vector2 m_WinnerBand{0.64f, 0.91f};
+    /// Metres to each side of its feet, above them, and to the front and back, that the celebration's jumps reach. The
+    /// last is less than a body's furthest, 0.65: the box takes it at every height, where the body never reaches it.
+    Vector3 m_WinnerReach{1.0f, 2.75f, 0.45f};
     float m_SmoothTime = 0.35f;
     float m_MostTurn = 70.0f;       ///< Degrees either way from the stage's own view.
     float m_LeastCrossing = 60.0f;  ///< Degrees between the line of the duel and the line of sight.

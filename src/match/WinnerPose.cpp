@@ -39,8 +39,11 @@ void WinnerPose::OnDisabled()
 void WinnerPose::OnLateFrame()
 {
     const auto* fighter = GetComponent<TCharacter>();
-    // The finishing blow plays out first: stepping aside in it would pull against its warp.
-    if (!m_HasWon || !fighter || fighter->IsDead() || fighter->StateMachine()->GetStrike())
+    // The finishing blow lands first: stepping aside in it would pull against its warp. Its recovery is free, so that
+    // the winner is clear of a pile of bodies by the time that its celebration shows.
+    const auto* actions = fighter ? fighter->StateMachine() : nullptr;
+    if (!m_HasWon || !actions || fighter->IsDead() ||
+        (actions->GetStrike() && actions->Phase() != Characters::eStrikePhase::Recovery))
         return;
     if (const Vector3 away = awayFromBodies(*fighter); !IsNearZero(away))
         if (Characters::IUnitDriver* driver = Characters::DriverOf(fighter))

@@ -101,3 +101,35 @@ TEST_F(Layout, APanelShownForTheFirstTimeJoinsItsRectWithoutAllocating)
     EXPECT_EQ(AllocationCount(), before);
     EXPECT_EQ(Get<RectTransform>("Popup").Elements().size(), 3u);
 }
+
+TEST_F(Layout, APanelThatOutgrowsItsShareOfTheHeightShrinksWholeAboutItsPivot)
+{
+    const struct
+    {
+        const char* Pivot;
+        int Height; ///< Where its pivot stands.
+        int Rows;   ///< Of 100 each.
+        Rect Expected;
+    } cases[] = {
+        {"[0.5, 0]", 100, 3, {0, 100, 1000, 300}},     // Its top at 400, under the share's 600.
+        {"[0.5, 0]", 100, 8, {187.5f, 100, 625, 500}}, // 800 would end at 900.
+        {"[0.5, 0.5]", 400, 8, {250, 200, 500, 400}},  // About its middle: its upper half from 400 to 600.
+        {"[0.5, 1]", 100, 8, {0, -700, 1000, 800}},    // Shrinking would never lower its top.
+    };
+    for (const auto& each : cases)
+    {
+        std::string rows;
+        for (int row = 0; row < each.Rows; ++row)
+            rows += R"({"RectTransform": {"Size": [0, 100]}},)";
+        rows.pop_back();
+        SceneObject* canvas = SpawnCanvas(fmt::format(
+            R"({{"Name": "Panel", "RectTransform": {{"Anchor": [0, 0, 1, 0], "Pivot": {}, "Position": [0, {}]}},
+                 "ColumnLayout": {{"Fit": true}}, "ShrinkToFit": {{"m_MostShare": 0.6}}, "Children": [{}]}})",
+            each.Pivot, each.Height, rows));
+        const Rect& expected = each.Expected;
+        EXPECT_THAT(OnScreen("Panel"), IsRect(expected.x, expected.y, expected.width, expected.height))
+            << each.Pivot << ", " << each.Rows << " rows";
+        Destroy(canvas);
+        Step();
+    }
+}
