@@ -251,7 +251,7 @@ void SaveFile::BackUp() const
     if (result == SQLITE_OK && !error)
         return Reached("backup renewed");
 
-    const int cause = result == SQLITE_OK ? error.value() : sqlite3_system_errno(m_Database.get());
+    const int cause = result == SQLITE_OK ? error.value() : causeOf(result);
     fs::remove(scratch, error);
     Log::Warning("No backup of the save could be made as {}: {}. {} Until then the game keeps the one before, if any.",
                  backup.string(), result == SQLITE_OK ? std::strerror(cause) : Describe(result, cause),
@@ -414,6 +414,13 @@ fs::path SaveFile::moveAside(const char* i_Name)
     return aside;
 }
 
+int SaveFile::causeOf(int i_Result) const
+{
+    // A write cut short is reported as a full disk with no system error kept, or with an older one.
+    const int cause = sqlite3_system_errno(m_Database.get());
+    return MeansNoRoom(i_Result) && !IsNoRoom(cause) ? ENOSPC : cause;
+}
+
 int SaveFile::restoreBackup() const
 {
     std::error_code error;
@@ -440,7 +447,7 @@ bool SaveFile::fail(int i_Result)
     // Without a database the reason was kept as it was closed.
     if (m_Database || m_Error.empty())
     {
-        m_Cause = m_Database ? sqlite3_system_errno(m_Database.get()) : 0;
+        m_Cause = m_Database ? causeOf(i_Result) : 0;
         if (!m_Cause && !m_IsOutOfRoom && !MeansDamage(i_Result))
             m_Cause = WhyUnwritable(m_Folder);
         m_Error = Describe(i_Result, m_Cause);

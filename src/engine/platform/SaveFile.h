@@ -54,6 +54,8 @@ private:
     int write(const StoreValues& i_Values, const Keys& i_Changed);
     /// Gives the name that it took.
     std::filesystem::path moveAside(const char* i_Name);
+    /// The system's reason for a failure of the open database.
+    int causeOf(int i_Result) const;
     int restoreBackup() const;
     /// Keeps the reason of a failure; true when there was one.
     bool fail(int i_Result);
