@@ -12,10 +12,10 @@ TEST_F(StoredValuesTest, AStoredNameIsShownAsATypedOneWouldBeAndKeptAsItIs)
 {
     const std::string hostile = "Kim\nLee\x01\t" + std::string(40, 'W');
     const std::pair<std::string, std::string> names[] = {
-        {"PLAYER 1", "PLAYER 1"}, {"BlTiger900", "BlTiger900"},
-        {"Kim\nLee", "KimLee"},   {std::string(40, 'W'), "WWWWWWWWWW"},
-        {hostile, "KimLeeWWWW"},  {"\x1b[2J\r\n\xc3\xa9", "2J"},
-        {"\r\n\xc3\xa9 -", ""},   {"PLAYER 1\n", "PLAYER1"},
+        {"PLAYER 1", "PLAYER 1"},       {"BlTiger900", "BlTiger900"},
+        {"Kim\nLee", "KimLee"},         {std::string(40, 'W'), "WWWWWWWWWW"},
+        {hostile, "KimLeeWWWW"},        {"\x1b[2J\r\n\xc3\xa9", "2J"},
+        {"\r\n\xc3\xa9 -", "PLAYER 1"}, {"PLAYER 1\n", "PLAYER1"},
     };
     for (const auto& [stored, shown] : names)
     {

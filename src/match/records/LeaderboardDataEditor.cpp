@@ -48,6 +48,8 @@ std::string LeaderboardDataEditor::CleanName(std::string_view i_Typed) const
 
 std::string LeaderboardDataEditor::ShownName(std::string_view i_Stored) const
 {
-    return i_Stored == DefaultName ? std::string(DefaultName) : CleanName(i_Stored);
+    // A typed name that cleans to nothing is stored empty, and the next start shows the default in its place.
+    std::string shown = i_Stored == DefaultName ? std::string() : CleanName(i_Stored);
+    return shown.empty() ? std::string(DefaultName) : shown;
 }
 }

@@ -21,7 +21,7 @@ public:
     int MaxNameLength() const { return m_MaxNameLength; }
     /// A typed name as it is kept: its ASCII letters and digits, up to the most.
     std::string CleanName(std::string_view i_Typed) const;
-    /// A stored name as it is shown, whatever the save holds: the default as it is, and any other as if typed.
+    /// A stored name as it is shown, whatever the save holds: as if typed, and the default where that leaves nothing.
     std::string ShownName(std::string_view i_Stored) const;
     /// One name, drawn anew each time, of those that aren't taken yet if there are such; empty when there are none.
     std::string GetRandomNames(const std::vector<std::string>& i_Taken = {}) const;
