@@ -157,13 +157,14 @@ TEST_F(MatchFlowTest, OpponentsAreDressedAndNamedApartFromThePlayerAndFromEachOt
         int Level;
         std::string_view PlayersSkin;
         size_t SkinsAmongOpponents;         ///< As many as the level's pool has besides the player's, up to one each.
-        std::vector<std::string> SomeNames; ///< Among the four, which are all different.
+        std::vector<std::string> SomeNames; ///< Among the four.
+        size_t DifferentNames;              ///< Of the four: the training levels' opponents are all the training bot.
     };
     const std::vector<Case> cases{
-        {2, "Boxer", 1, {"Quibbo", "Training Bot", "Training Bot 2", "Training Bot 3"}},
-        {6, "Ninja", 2, {"Quibbo", "Zuzzo"}},
-        {8, "Ninja", 3, {"Quibbo", "Zuzzo"}},
-        {8, "Viking", 3, {"Quibbo", "Zuzzo"}},
+        {2, "Boxer", 1, {"Quibbo", "Training Bot"}, 2},
+        {6, "Ninja", 2, {"Quibbo", "Zuzzo"}, 4},
+        {8, "Ninja", 3, {"Quibbo", "Zuzzo"}, 4},
+        {8, "Viking", 3, {"Quibbo", "Zuzzo"}, 4},
     };
     for (const Case& each : cases)
     {
@@ -183,7 +184,8 @@ TEST_F(MatchFlowTest, OpponentsAreDressedAndNamedApartFromThePlayerAndFromEachOt
         std::set<std::string> names;
         for (const Datas::CharacterFightData& record : FightManager::Instance()->GetFightData())
             names.insert(record.CharacterName);
-        EXPECT_EQ(names.size(), 4u) << "level " << each.Level;
+        EXPECT_EQ(FightManager::Instance()->GetFightData().size(), 4u) << "level " << each.Level;
+        EXPECT_EQ(names.size(), each.DifferentNames) << "level " << each.Level;
         for (const std::string& name : each.SomeNames)
             EXPECT_EQ(names.count(name), 1u) << name << ", level " << each.Level;
 

@@ -11,6 +11,7 @@ namespace Ravix::Game::Datas
 namespace
 {
 constexpr int LastTrainingLevel = 2;
+constexpr std::string_view TrainingName = "Training Bot";
 
 std::string NameFor(const Characters::TCharacter& i_Character, const std::vector<std::string>& i_Taken)
 {
@@ -20,10 +21,10 @@ std::string NameFor(const Characters::TCharacter& i_Character, const std::vector
         return names.ShownName(storage->PlayerStoredName());
     if (storage->CurrentLevel() > LastTrainingLevel)
         return names.GetRandomNames(i_Taken);
-    return "Training Bot";
+    return std::string(TrainingName);
 }
 
-/// A name that another fighter has already gets the first number that sets it apart, as "Training Bot 2".
+/// A name that another fighter has already gets the first number that sets it apart, as "Quibbo 2".
 std::string Unique(const std::string& i_Name, const std::vector<std::string>& i_Taken)
 {
     const auto isTaken = [&i_Taken](const std::string& i_Each) {
@@ -40,7 +41,9 @@ std::string Unique(const std::string& i_Name, const std::vector<std::string>& i_
 CharacterFightData CharacterFightData::Create(Characters::TCharacter& i_Character,
                                               const std::vector<std::string>& i_Taken)
 {
-    return {.Character = &i_Character, .CharacterName = Unique(NameFor(i_Character, i_Taken), i_Taken)};
+    // Every opponent of the training levels is the training bot, however many there are.
+    std::string name = NameFor(i_Character, i_Taken);
+    return {.Character = &i_Character, .CharacterName = name == TrainingName ? name : Unique(name, i_Taken)};
 }
 
 bool CharacterFightData::IsPlayer() const
