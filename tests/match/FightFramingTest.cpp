@@ -218,11 +218,16 @@ protected:
         }
     }
 
-    void ExpectWinnersWholeAndClear(int i_Wins)
+    /// On every stage at every shape, or on the one pair of them that `i_Only` counts to, shape by shape.
+    void ExpectWinnersWholeAndClear(int i_Wins, std::optional<int> i_Only = {})
     {
+        if (i_Only && *i_Only >= static_cast<int>(std::size(Shapes)) * StageCount())
+            GTEST_SKIP() << "there are fewer stages";
         for (const Shape& shape : Shapes)
             for (int stage = 0; stage < StageCount(); ++stage)
             {
+                if (i_Only && *i_Only != static_cast<int>(&shape - Shapes) * StageCount() + stage)
+                    continue;
                 const Winners winners = WatchWinners(stage, i_Wins, shape);
                 const std::string name = fmt::format("{} at {}", Stages().GetStage(stage)->Name, shape.Name);
                 EXPECT_EQ(winners.Count, i_Wins) << name;
@@ -255,7 +260,14 @@ TEST_F(FightFramingTest, DISABLED_OverTwentyFightsOnEveryStageThePlayerHidesLitt
     ExpectLittleHidden(20);
 }
 
-TEST_F(FightFramingTest, DISABLED_AHundredWinnersOnEveryStageAtEveryShapeCelebrateWholeInTheFreeBandAndClear)
+/// A stage at a shape to a process, so that they run side by side.
+class HundredWinnersTest : public FightFramingTest, public testing::WithParamInterface<int>
 {
-    ExpectWinnersWholeAndClear(100);
+};
+
+TEST_P(HundredWinnersTest, DISABLED_CelebrateWholeInTheFreeBandAndClearOfEveryBody)
+{
+    ExpectWinnersWholeAndClear(100, GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryStageAtEveryShape, HundredWinnersTest, testing::Range(0, 15));
