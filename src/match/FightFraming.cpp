@@ -41,8 +41,6 @@ void FightFraming::OnLateFrame()
 
     const Vector3 wanted = wantedOffset(*player);
     m_Offset = SmoothDamp(m_Offset.value_or(wanted), wanted, m_Velocity, m_SmoothTime, Time::Delta());
-    if (const Camera* camera = Camera::Main())
-        m_Offset = keptInSight(*m_Offset, *camera);
     GetTransform()->SetPosition(player->GetTransform()->Position() + *m_Offset);
 
     turn(*player);
@@ -155,21 +153,6 @@ float FightFraming::distanceToSee(const Vector3& i_Feet, const Camera& i_Camera)
     return std::max({Math::SafeDivide(side, height * i_Camera.Aspect() / 2.0f) - head.z,
                      Math::SafeDivide(head.y, height * m_RoomAbove) - head.z,
                      Math::SafeDivide(-feet.y, height * m_RoomBelow) - feet.z});
-}
-
-Vector3 FightFraming::keptInSight(const Vector3& i_Offset, const Camera& i_Camera) const
-{
-    // The player stands at -offset from the followed point, and a point x across and z deep from the followed point
-    // is inside the picture's sides while |x| <= (z + distance) t aspect.
-    const Transform& view = *i_Camera.GetTransform();
-    const float across = std::tan(m_FieldOfView / 2.0f * Math::DegToRad) * i_Camera.Aspect();
-    float distance = m_ViewDistance;
-    for (const float up : {0.0f, m_FighterSize.y})
-    {
-        const Vector3 seen = view.InverseTransformDirection(Up * up - i_Offset);
-        distance = std::max(distance, Math::SafeDivide(std::abs(seen.x) + m_FighterSize.x / 2.0f, across) - seen.z);
-    }
-    return i_Offset - view.Forward() * (distance - m_ViewDistance);
 }
 
 Vector3 FightFraming::winnerOffset(const Camera& i_Camera) const

@@ -30,9 +30,6 @@ private:
     Vector3 wantedOffset(const Characters::TCharacter& i_Player) const;
     /// How far behind the followed point the camera must be to show a fighter who stands at an offset from it.
     float distanceToSee(const Vector3& i_Feet, const Camera& i_Camera) const;
-    /// The offset, taken back along the line of sight where the smoothing has left the player past a side of the
-    /// picture: a lunge or a finisher's warp outruns the follow.
-    Vector3 keptInSight(const Vector3& i_Offset, const Camera& i_Camera) const;
     /// From the player who has won: the nearest view that holds its whole celebration in the band of the screen that
     /// the results leave free.
     Vector3 winnerOffset(const Camera& i_Camera) const;
