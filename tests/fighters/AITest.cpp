@@ -202,6 +202,29 @@ TEST_F(AITest, ItTurnsFromADeadTargetToTheNextAndStandsStillOnceStunned)
     EXPECT_LT(Angle(ai.MyTransform()->Forward(), Vector3(pose[2])), 0.1f);
 }
 
+TEST_F(AITest, ItLeavesAStunnedFellowBehindSomeoneInItsWayForTheNearerOne)
+{
+    // The fellow lies stunned beyond the one in the way, whose body the AI walks into and can't pass.
+    for (const bool isPlayerStunned : {false, true})
+    {
+        OpenStage("stages/Dojo.json", 6);
+        TCharacter& fellow = SpawnDummy({0, 0, 3.5f});
+        RunFor(1.1f);
+        TCharacter& ai = SpawnAI({0, 0, -2}, 0.0f);
+        RunFor(0.3f);
+        ASSERT_EQ(ai.GetCombat()->GetTargets().Primary(), fellow.GetSceneObject());
+        ASSERT_TRUE(Wants(ai, LogicUtils::MoveToTarget_State));
+
+        fellow.Stun();
+        TCharacter& player = SpawnPlayer(PositionOf(ai) + Forward * 1.0f, 180.0f);
+        fellow.MyTransform()->SetPosition(PositionOf(ai) + Forward * 2.4f);
+        if (isPlayerStunned)
+            player.Stun();
+        EXPECT_TRUE(RunUntil([&] { return ai.GetCombat()->GetTargets().Primary() == player.GetSceneObject(); }, 5.0f))
+            << isPlayerStunned;
+    }
+}
+
 TEST_F(AITest, ItFinishesOffAPlayerWhoDoesNothing)
 {
     for (const int level : {1, 3, 25})

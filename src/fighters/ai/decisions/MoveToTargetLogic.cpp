@@ -12,8 +12,10 @@ void MoveToTargetLogic::OnEnter()
 
 void MoveToTargetLogic::OnUpdate()
 {
+    // A stunned target waits for its take-down, and may lie beyond someone whose body is in the way: whoever is nearer
+    // goes first, or the approach would push at that body for good.
     const TCharacter* opponent = m_StateMachine.Opponent();
-    if (character().IsAlive() && (!primaryTarget() || (opponent && opponent->IsDead())))
+    if (character().IsAlive() && (!primaryTarget() || (opponent && !opponent->IsAlive())))
         scanForTargets(false);
     step();
 }
