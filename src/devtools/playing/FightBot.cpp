@@ -52,6 +52,17 @@ Vector3 WayTo(const TCharacter& i_From, const TCharacter& i_To)
     return path.Corners().size() > 2 ? Flattened(path.Corners()[1] - start) : Between(i_From, i_To);
 }
 
+/// The nearest opponent who lies stunned, waiting for its take-down, if any.
+const TCharacter* StunnedNear(const TCharacter& i_Player)
+{
+    const TCharacter* nearest = nullptr;
+    for (const TCharacter* other : CharacterManager::Instance()->AllCharacters())
+        if (other && !other->IsPlayer() && other->State() == Characters::eCharacterState::Stunned &&
+            (!nearest || Length(Between(i_Player, *other)) < Length(Between(i_Player, *nearest))))
+            nearest = other;
+    return nearest;
+}
+
 /// The opponent who has been winding up at the player for long enough to be noticed, if any.
 const TCharacter* ThreatTo(const TCharacter& i_Player)
 {
@@ -119,6 +130,11 @@ void FightBot::outwit(TCharacter& i_Player, const TCharacter& i_Opponent)
     {
         steer(Between(i_Player, i_Opponent));
         tap<UIs::SpecialButton>();
+    }
+    else if (const TCharacter* stunned = StunnedNear(i_Player); m_IsResting && i_Opponent.IsAlive() && stunned)
+    {
+        // Nobody can touch it while it takes one down, so that is a better rest than backing away.
+        mash(i_Player, *stunned);
     }
     else if (m_IsResting && i_Opponent.IsAlive())
     {
